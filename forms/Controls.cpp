@@ -1,0 +1,815 @@
+#include "forms/Controls.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "forms/Form.h"
+#include "forms/Runtime.h"
+
+namespace forms {
+
+// --- Control ----------------------------------------------------------------
+
+Control::Control(ControlSet& set, Kind kind, const char16_t* name, Frame* parent, Place place, bool visible,
+                 bool enabled, int tabIndex)
+    : kind_(kind),
+      name_(name),
+      form_(&set.form()),
+      set_(&set),
+      parent_(parent),
+      place_(place),
+      visible_(visible),
+      enabled_(enabled),
+      tabIndex_(tabIndex) {
+  set.add(this);
+}
+
+Control::~Control() {
+  if (form_->activeControl() == this) form_->focusControl(nullptr);
+  set_->remove(this);
+}
+
+Runtime& Control::runtime() const { return form_->runtime(); }
+
+bool Control::current() const { return form_->controlSet() == set_; }
+
+void Control::changed(std::uint32_t bits) {
+  if (changes_ == 0) set_->noteChanged(this);
+  changes_ |= bits;
+}
+
+void Control::setVisible(bool v) {
+  if (visible_ == v) return;
+  visible_ = v;
+  changed(change::Visible);
+}
+
+void Control::setEnabled(bool e) {
+  if (enabled_ == e) return;
+  enabled_ = e;
+  changed(change::Enabled);
+}
+
+void Control::setLeft(int v) {
+  if (place_.left == v) return;
+  place_.left = v;
+  changed(change::Geometry);
+}
+
+void Control::setTop(int v) {
+  if (place_.top == v) return;
+  place_.top = v;
+  changed(change::Geometry);
+}
+
+void Control::move(const Place& p) {
+  if (place_.left == p.left && place_.top == p.top && place_.width == p.width && place_.height == p.height) return;
+  place_ = p;
+  changed(change::Geometry);
+}
+
+bool Control::acceptsInput() const {
+  if (!form_->isShown() || !form_->enabled()) return false;
+  if (!visible_ || !enabled_) return false;
+  for (const Frame* f = parent_; f != nullptr; f = f->parent())
+    if (!f->visible() || !f->enabled()) return false;
+  return true;
+}
+
+bool Control::canTakeFocus() const {
+  switch (kind_) {
+    case Kind::TextBox:
+    case Kind::CommandButton:
+    case Kind::FormsButton:
+    case Kind::OptionButton:
+    case Kind::CheckBox:
+    case Kind::ListBox:
+    case Kind::DirListBox:
+    case Kind::FileListBox:
+      return acceptsInput();
+    default:
+      return false;
+  }
+}
+
+void Control::setFocus() {
+  if (canTakeFocus()) form_->focusControl(this);
+}
+
+bool Control::hasFocus() const { return form_->activeControl() == this; }
+
+bool Control::userEvent(const std::function<void()>& handler) {
+  if (!acceptsInput()) return false;
+  runtime().dispatch(handler);
+  return true;
+}
+
+namespace {
+// Runs a handler if one is set; handlers are optional.
+void call(const std::function<void()>& f) {
+  if (f) f();
+}
+}  // namespace
+
+// --- Label ------------------------------------------------------------------
+
+Label::Label(ControlSet& set, const LabelDesign& d)
+    : Control(set, Kind::Label, d.name, d.parent, d.at, d.visible, d.enabled, -1),
+      caption_(d.caption),
+      font_(d.font),
+      fore_(d.foreColor),
+      back_(d.backColor),
+      transparent_(d.transparent),
+      align_(d.align) {}
+
+void Label::setCaption(StringView c) {
+  if (caption_ == c) return;
+  caption_.assign(c);
+  changed(change::Text);
+}
+
+void Label::setForeColor(Colour c) {
+  if (fore_ == c) return;
+  fore_ = c;
+  changed(change::Colour);
+}
+
+void Label::setBackColor(Colour c) {
+  if (back_ == c) return;
+  back_ = c;
+  changed(change::Colour);
+}
+
+void Label::setTransparent(bool t) {
+  if (transparent_ == t) return;
+  transparent_ = t;
+  changed(change::Style);
+}
+
+bool Label::userClick() {
+  return userEvent([this] { call(onClick); });
+}
+bool Label::userDblClick() {
+  return userEvent([this] {
+    // A double click is a click, then the double click.
+    call(onDblClick);
+  });
+}
+bool Label::userMouseMove() {
+  return userEvent([this] { call(onMouseMove); });
+}
+
+// --- TextBox ----------------------------------------------------------------
+
+TextBox::TextBox(ControlSet& set, const TextBoxDesign& d)
+    : Control(set, Kind::TextBox, d.name, d.parent, d.at, d.visible, d.enabled, d.tabIndex),
+      text_(d.text),
+      font_(d.font),
+      fore_(d.foreColor),
+      back_(d.backColor),
+      align_(d.align),
+      border_(d.border),
+      maxLength_(d.maxLength),
+      passwordChar_(d.passwordChar),
+      multiLine_(d.multiLine),
+      scrollBar_(d.scrollBar),
+      locked_(d.locked) {}
+
+void TextBox::setText(StringView t) {
+  const bool same = text_ == t;
+  if (!same) {
+    text_.assign(t);
+    changed(change::Text);
+  }
+  if (selStart_ != 0 || selLength_ != 0) {
+    selStart_ = 0;
+    selLength_ = 0;
+    changed(change::Caret);
+  }
+  if (!same) call(onChange);
+}
+
+String TextBox::displayText() const {
+  if (passwordChar_ == 0) return text_;
+  return String(text_.size(), passwordChar_);
+}
+
+void TextBox::setPasswordChar(char16_t c) {
+  if (passwordChar_ == c) return;
+  passwordChar_ = c;
+  changed(change::Style | change::Text);
+}
+
+void TextBox::setSelStart(int pos) {
+  pos = std::clamp(pos, 0, static_cast<int>(text_.size()));
+  if (selStart_ == pos && selLength_ == 0) return;
+  selStart_ = pos;
+  selLength_ = 0;
+  changed(change::Caret);
+}
+
+void TextBox::setForeColor(Colour c) {
+  if (fore_ == c) return;
+  fore_ = c;
+  changed(change::Colour);
+}
+
+void TextBox::setBackColor(Colour c) {
+  if (back_ == c) return;
+  back_ = c;
+  changed(change::Colour);
+}
+
+void TextBox::setTextKeepCaret(String t, int caret) {
+  const bool same = text_ == t;
+  if (!same) {
+    text_ = std::move(t);
+    changed(change::Text);
+  }
+  caret = std::clamp(caret, 0, static_cast<int>(text_.size()));
+  if (selStart_ != caret || selLength_ != 0) {
+    selStart_ = caret;
+    selLength_ = 0;
+    changed(change::Caret);
+  }
+  if (!same) call(onChange);
+}
+
+void TextBox::insertText(StringView t) {
+  if (locked_) return;
+  String next = text_;
+  const auto start = static_cast<std::size_t>(std::min<int>(selStart_, static_cast<int>(next.size())));
+  const auto len = std::min<std::size_t>(static_cast<std::size_t>(selLength_), next.size() - start);
+  next.erase(start, len);
+  std::size_t room = t.size();
+  if (maxLength_ > 0) {
+    const auto max = static_cast<std::size_t>(maxLength_);
+    room = next.size() >= max ? 0 : std::min(room, max - next.size());
+  }
+  if (room == 0 && len == 0) return;
+  next.insert(start, t.substr(0, room));
+  setTextKeepCaret(std::move(next), static_cast<int>(start + room));
+}
+
+void TextBox::applyKey(std::int16_t key) {
+  if (key == 0) return;
+  if (key == 8) {
+    if (locked_) return;
+    String next = text_;
+    int caret = selStart_;
+    if (selLength_ > 0) {
+      next.erase(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
+    } else if (selStart_ > 0) {
+      next.erase(static_cast<std::size_t>(selStart_ - 1), 1);
+      caret = selStart_ - 1;
+    } else {
+      return;
+    }
+    setTextKeepCaret(std::move(next), caret);
+    return;
+  }
+  if (key == 13) {
+    if (multiLine_) insertText(u"\r\n");
+    return;  // a one-line box takes no line end
+  }
+  if (key > 0 && key < 32) return;  // other control keys insert nothing
+  const char16_t ch = static_cast<char16_t>(key);
+  insertText(StringView(&ch, 1));
+}
+
+bool TextBox::userKey(std::int16_t keyAscii) {
+  if (!acceptsInput()) return false;
+  runtime().dispatch([this, keyAscii] {
+    setFocus();
+    std::int16_t key = keyAscii;
+    if (onKeyPress) onKeyPress(key);
+    // The handler may have unloaded the window; then the key goes nowhere.
+    if (!current()) return;
+    applyKey(key);
+  });
+  return true;
+}
+
+bool TextBox::userType(StringView keys) {
+  bool any = false;
+  for (char16_t ch : keys) {
+    if (!userKey(static_cast<std::int16_t>(ch))) break;
+    any = true;
+  }
+  return any;
+}
+
+bool TextBox::userPaste(StringView t) {
+  return userEvent([this, s = String(t)] {
+    setFocus();
+    insertText(s);
+  });
+}
+
+bool TextBox::userDelete() {
+  return userEvent([this] {
+    if (locked_) return;
+    String next = text_;
+    if (selLength_ > 0) {
+      next.erase(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
+    } else if (static_cast<std::size_t>(selStart_) < next.size()) {
+      next.erase(static_cast<std::size_t>(selStart_), 1);
+    } else {
+      return;
+    }
+    setTextKeepCaret(std::move(next), selStart_);
+  });
+}
+
+bool TextBox::userSetCaret(int pos, int length) {
+  return userEvent([this, pos, length] {
+    setFocus();
+    const int size = static_cast<int>(text_.size());
+    const int start = std::clamp(pos, 0, size);
+    const int len = std::clamp(length, 0, size - start);
+    if (selStart_ == start && selLength_ == len) return;
+    selStart_ = start;
+    selLength_ = len;
+    changed(change::Caret);
+  });
+}
+
+bool TextBox::userClick() {
+  return userEvent([this] {
+    setFocus();
+    call(onClick);
+  });
+}
+bool TextBox::userDblClick() {
+  return userEvent([this] {
+    setFocus();
+    call(onDblClick);
+  });
+}
+bool TextBox::userMouseMove() {
+  return userEvent([this] { call(onMouseMove); });
+}
+
+// --- CommandButton and FormsButton -------------------------------------------
+
+CommandButton::CommandButton(ControlSet& set, const CommandButtonDesign& d)
+    : Control(set, Kind::CommandButton, d.name, d.parent, d.at, d.visible, d.enabled, d.tabIndex),
+      caption_(d.caption),
+      font_(d.font),
+      fore_(d.foreColor),
+      back_(d.backColor),
+      graphical_(d.graphical),
+      picture_(d.picture) {}
+
+void CommandButton::setCaption(StringView c) {
+  if (caption_ == c) return;
+  caption_.assign(c);
+  changed(change::Text);
+}
+
+void CommandButton::setBackColor(Colour c) {
+  if (back_ == c) return;
+  back_ = c;
+  changed(change::Colour);
+}
+
+void CommandButton::setPicture(Picture p) {
+  if (picture_ == p) return;
+  picture_ = std::move(p);
+  changed(change::Picture);
+}
+
+bool CommandButton::userClick() {
+  return userEvent([this] {
+    setFocus();
+    call(onClick);
+  });
+}
+bool CommandButton::userMouseMove() {
+  return userEvent([this] { call(onMouseMove); });
+}
+
+FormsButton::FormsButton(ControlSet& set, const FormsButtonDesign& d)
+    : Control(set, Kind::FormsButton, d.name, d.parent, d.at, d.visible, d.enabled, d.tabIndex),
+      caption_(d.caption),
+      font_(d.font),
+      fore_(d.foreColor),
+      back_(d.backColor) {}
+
+void FormsButton::setBackColor(Colour c) {
+  if (back_ == c) return;
+  back_ = c;
+  changed(change::Colour);
+}
+
+bool FormsButton::userClick() {
+  return userEvent([this] {
+    setFocus();
+    call(onClick);
+  });
+}
+bool FormsButton::userMouseMove() {
+  return userEvent([this] { call(onMouseMove); });
+}
+
+// --- OptionButton and CheckBox -------------------------------------------------
+
+OptionButton::OptionButton(ControlSet& set, const OptionButtonDesign& d)
+    : Control(set, Kind::OptionButton, d.name, d.parent, d.at, d.visible, d.enabled, d.tabIndex),
+      caption_(d.caption),
+      font_(d.font),
+      fore_(d.foreColor),
+      back_(d.backColor),
+      graphical_(d.graphical),
+      value_(d.value),
+      set_(&set) {}
+
+void OptionButton::setValue(bool v) {
+  if (value_ == v) return;
+  value_ = v;
+  changed(change::Value);
+  if (v) {
+    for (Control* c : set_->all()) {
+      if (c == this || c->kind() != Kind::OptionButton || c->parent() != parent()) continue;
+      auto* other = static_cast<OptionButton*>(c);
+      if (other->value_) {
+        other->value_ = false;
+        other->changed(change::Value);
+      }
+    }
+    call(onClick);
+  }
+}
+
+void OptionButton::setBackColor(Colour c) {
+  if (back_ == c) return;
+  back_ = c;
+  changed(change::Colour);
+}
+
+bool OptionButton::userClick() {
+  return userEvent([this] {
+    setFocus();
+    if (value_)
+      call(onClick);
+    else
+      setValue(true);
+  });
+}
+
+CheckBox::CheckBox(ControlSet& set, const CheckBoxDesign& d)
+    : Control(set, Kind::CheckBox, d.name, d.parent, d.at, d.visible, d.enabled, d.tabIndex),
+      caption_(d.caption),
+      font_(d.font),
+      fore_(d.foreColor),
+      back_(d.backColor),
+      value_(d.value) {}
+
+void CheckBox::setValue(int v) {
+  if (value_ == v) return;
+  value_ = v;
+  changed(change::Value);
+  call(onClick);
+}
+
+bool CheckBox::userClick() {
+  return userEvent([this] {
+    setFocus();
+    setValue(value_ == 1 ? 0 : 1);
+  });
+}
+
+// --- Frame and ListBox -------------------------------------------------------
+
+Frame::Frame(ControlSet& set, const FrameDesign& d)
+    : Control(set, Kind::Frame, d.name, d.parent, d.at, d.visible, d.enabled, -1),
+      caption_(d.caption),
+      font_(d.font),
+      back_(d.backColor),
+      border_(d.border) {}
+
+ListBox::ListBox(ControlSet& set, const ListBoxDesign& d)
+    : Control(set, Kind::ListBox, d.name, d.parent, d.at, d.visible, d.enabled, d.tabIndex),
+      font_(d.font),
+      fore_(d.foreColor),
+      back_(d.backColor) {}
+
+void ListBox::addItem(StringView item) {
+  items_.emplace_back(item);
+  changed(change::Items);
+}
+
+void ListBox::clear() {
+  if (items_.empty() && listIndex_ == -1) return;
+  items_.clear();
+  listIndex_ = -1;
+  changed(change::Items);
+}
+
+const String& ListBox::list(int index) const {
+  static const String none;
+  if (index < 0 || index >= listCount()) return none;
+  return items_[static_cast<std::size_t>(index)];
+}
+
+void ListBox::setListIndex(int index) {
+  if (index < -1 || index >= listCount()) index = -1;
+  if (listIndex_ == index) return;
+  listIndex_ = index;
+  changed(change::Items);
+  call(onClick);
+}
+
+bool ListBox::userSelect(int index) {
+  if (index < 0 || index >= listCount()) return false;
+  return userEvent([this, index] {
+    setFocus();
+    setListIndex(index);
+  });
+}
+
+// --- Image, Shape, Line --------------------------------------------------------
+
+Image::Image(ControlSet& set, const ImageDesign& d)
+    : Control(set, Kind::Image, d.name, d.parent, d.at, d.visible, d.enabled, -1),
+      picture_(d.picture),
+      stretch_(d.stretch) {}
+
+void Image::setPicture(Picture p) {
+  if (picture_ == p) return;
+  picture_ = std::move(p);
+  changed(change::Picture);
+}
+
+bool Image::userClick() {
+  return userEvent([this] { call(onClick); });
+}
+bool Image::userMouseMove() {
+  return userEvent([this] { call(onMouseMove); });
+}
+
+Shape::Shape(ControlSet& set, const ShapeDesign& d)
+    : Control(set, Kind::Shape, d.name, d.parent, d.at, d.visible, true, -1),
+      shape_(d.shape),
+      borderColor_(d.borderColor),
+      borderWidth_(d.borderWidth),
+      border_(d.border),
+      filled_(d.filled),
+      fillColor_(d.fillColor) {}
+
+void Shape::setBorderColor(Colour c) {
+  if (borderColor_ == c) return;
+  borderColor_ = c;
+  changed(change::Colour);
+}
+
+void Shape::setFillColor(Colour c) {
+  if (fillColor_ == c) return;
+  fillColor_ = c;
+  changed(change::Colour);
+}
+
+namespace {
+Place boundsOf(int x1, int y1, int x2, int y2) {
+  return {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
+}
+}  // namespace
+
+Line::Line(ControlSet& set, const LineDesign& d)
+    : Control(set, Kind::Line, d.name, d.parent, boundsOf(d.x1, d.y1, d.x2, d.y2), d.visible, true, -1),
+      x1_(d.x1),
+      y1_(d.y1),
+      x2_(d.x2),
+      y2_(d.y2),
+      color_(d.color),
+      width_(d.width) {}
+
+void Line::placeFromEnds() { move(boundsOf(x1_, y1_, x2_, y2_)); }
+
+void Line::setX1(int v) {
+  if (x1_ == v) return;
+  x1_ = v;
+  placeFromEnds();
+  changed(change::Geometry);
+}
+void Line::setY1(int v) {
+  if (y1_ == v) return;
+  y1_ = v;
+  placeFromEnds();
+  changed(change::Geometry);
+}
+void Line::setX2(int v) {
+  if (x2_ == v) return;
+  x2_ = v;
+  placeFromEnds();
+  changed(change::Geometry);
+}
+void Line::setY2(int v) {
+  if (y2_ == v) return;
+  y2_ = v;
+  placeFromEnds();
+  changed(change::Geometry);
+}
+
+void Line::setBorderColor(Colour c) {
+  if (color_ == c) return;
+  color_ = c;
+  changed(change::Colour);
+}
+
+// --- Folder and file lists -----------------------------------------------------
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path toPath(StringView s) { return fs::path(toUtf8(s)); }
+String fromPath(const fs::path& p) { return fromUtf8(p.string()); }
+
+// The folder without a final separator, but the root's.
+String normalFolder(const fs::path& p) {
+  String s = fromPath(p.lexically_normal());
+  while (s.size() > 1 && s.back() == u'/') s.pop_back();
+  return s;
+}
+
+char16_t lower(char16_t c) {
+  if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c - u'A' + u'a');
+  return c;
+}
+
+bool matchFrom(StringView name, std::size_t n, StringView pat, std::size_t p) {
+  while (p < pat.size()) {
+    if (pat[p] == u'*') {
+      for (std::size_t k = n; k <= name.size(); ++k)
+        if (matchFrom(name, k, pat, p + 1)) return true;
+      return false;
+    }
+    if (n >= name.size()) return false;
+    if (pat[p] != u'?' && lower(pat[p]) != lower(name[n])) return false;
+    ++n;
+    ++p;
+  }
+  return n == name.size();
+}
+
+}  // namespace
+
+DirListBox::DirListBox(ControlSet& set, const DirListBoxDesign& d)
+    : Control(set, Kind::DirListBox, d.name, d.parent, d.at, d.visible, d.enabled, d.tabIndex),
+      font_(d.font),
+      fore_(d.foreColor),
+      back_(d.backColor) {
+  std::error_code ec;
+  const fs::path cwd = fs::current_path(ec);
+  path_ = ec ? String(u"/") : normalFolder(cwd);
+  refresh();
+}
+
+bool DirListBox::setPath(StringView folder) {
+  std::error_code ec;
+  const fs::path p = toPath(folder);
+  if (folder.empty() || !fs::is_directory(p, ec)) return false;
+  String next = normalFolder(fs::absolute(p, ec));
+  if (next == path_) return true;
+  path_ = std::move(next);
+  refresh();
+  changed(change::Items);
+  call(onChange);
+  return true;
+}
+
+void DirListBox::refresh() {
+  entries_.clear();
+  const fs::path current = toPath(path_);
+  std::vector<fs::path> chain;
+  for (fs::path p = current;; p = p.parent_path()) {
+    chain.push_back(p);
+    if (p == p.parent_path() || p.empty()) break;
+  }
+  int depth = 0;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it, ++depth) {
+    const String label = it->has_filename() ? fromPath(it->filename()) : fromPath(*it);
+    entries_.push_back({normalFolder(*it), label, depth, true});
+  }
+  std::vector<fs::path> children;
+  std::error_code ec;
+  for (fs::directory_iterator d(current, fs::directory_options::skip_permission_denied, ec), end; !ec && d != end;
+       d.increment(ec)) {
+    std::error_code ec2;
+    if (d->is_directory(ec2) && !d->path().filename().string().starts_with('.')) children.push_back(d->path());
+  }
+  std::sort(children.begin(), children.end());
+  for (const auto& c : children) entries_.push_back({normalFolder(c), fromPath(c.filename()), depth, false});
+}
+
+bool DirListBox::userSelect(int entryIndex) {
+  if (entryIndex < 0 || entryIndex >= static_cast<int>(entries_.size())) return false;
+  return userEvent([this, entryIndex] {
+    setFocus();
+    const String target = entries_[static_cast<std::size_t>(entryIndex)].path;
+    setPath(target);
+  });
+}
+
+FileListBox::FileListBox(ControlSet& set, const FileListBoxDesign& d)
+    : Control(set, Kind::FileListBox, d.name, d.parent, d.at, d.visible, d.enabled, d.tabIndex),
+      pattern_(d.pattern),
+      font_(d.font),
+      fore_(d.foreColor),
+      back_(d.backColor) {}
+
+bool FileListBox::matches(StringView name, StringView pattern) { return matchFrom(name, 0, pattern, 0); }
+
+void FileListBox::setPath(StringView folder) {
+  path_.assign(folder);
+  refresh();
+}
+
+void FileListBox::refresh() {
+  items_.clear();
+  listIndex_ = -1;
+  std::error_code ec;
+  for (fs::directory_iterator d(toPath(path_), fs::directory_options::skip_permission_denied, ec), end;
+       !ec && d != end; d.increment(ec)) {
+    std::error_code ec2;
+    if (!d->is_regular_file(ec2)) continue;
+    String name = fromPath(d->path().filename());
+    if (matches(name, pattern_)) items_.push_back(std::move(name));
+  }
+  std::sort(items_.begin(), items_.end());
+  changed(change::Items);
+}
+
+void FileListBox::setListIndex(int index) {
+  if (index < -1 || index >= listCount()) index = -1;
+  if (listIndex_ == index) return;
+  listIndex_ = index;
+  changed(change::Items);
+  call(onClick);
+}
+
+const String& FileListBox::fileName() const {
+  static const String none;
+  if (listIndex_ < 0 || listIndex_ >= listCount()) return none;
+  return items_[static_cast<std::size_t>(listIndex_)];
+}
+
+bool FileListBox::userSelect(int index) {
+  if (index < 0 || index >= listCount()) return false;
+  return userEvent([this, index] {
+    setFocus();
+    setListIndex(index);
+  });
+}
+
+// --- Timer -----------------------------------------------------------------------
+
+Timer::Timer(ControlSet& set, const TimerDesign& d)
+    : Control(set, Kind::Timer, d.name, nullptr, {}, false, false, -1), interval_(d.interval) {
+  runtime().addTimer(this);
+  setEnabled(d.enabled);
+}
+
+Timer::~Timer() { runtime().removeTimer(this); }
+
+void Timer::setInterval(int ms) {
+  if (interval_ == ms) return;
+  interval_ = ms;
+  if (enabled()) runtime().arm(this);
+}
+
+void Timer::setEnabled(bool e) {
+  if (enabled() == e) return;
+  Control::setEnabled(e);
+  if (e)
+    runtime().arm(this);
+  else
+    runtime().disarm(this);
+}
+
+// --- MenuItem ----------------------------------------------------------------------
+
+MenuItem::MenuItem(ControlSet& set, const MenuDesign& d)
+    : Control(set, Kind::Menu, d.name, nullptr, {}, d.visible, d.enabled, -1),
+      menuParent_(d.parent),
+      caption_(d.caption),
+      shortcut_(d.shortcut),
+      checked_(d.checked) {}
+
+void MenuItem::setChecked(bool c) {
+  if (checked_ == c) return;
+  checked_ = c;
+  changed(change::Value);
+}
+
+bool MenuItem::userClick() {
+  if (!form().isShown() || !form().enabled() || !visible() || !enabled() || separator()) return false;
+  for (const MenuItem* m = menuParent_; m != nullptr; m = m->menuParent())
+    if (!m->visible() || !m->enabled()) return false;
+  runtime().dispatch([this] { call(onClick); });
+  return true;
+}
+
+}  // namespace forms

@@ -1,0 +1,35 @@
+#pragma once
+// Text is sequences of 16-bit characters, compared exactly. The classic
+// numeric conversions the windows rely on live here too.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace forms {
+
+using String = std::u16string;
+using StringView = std::u16string_view;
+
+// The value of the number a text begins with (leading blanks skipped, an
+// optional sign, digits with an optional decimal point and exponent);
+// 0 when the text does not begin with a number.
+double leadingNumber(StringView text);
+
+// Nearest integer, halves to the even one, clamped to the 16-bit range.
+std::int16_t roundToInt16(double value);
+
+// The largest integer not above the value.
+double intPart(double value);
+
+// Decimal digits of a number, without leading zeros ("-" for negatives).
+String toText(long value);
+
+// Conversions for the code's own use (tests, file names, diagnostics).
+String fromUtf8(std::string_view utf8);
+std::string toUtf8(StringView text);
+
+// The 1-based character at `position`, as a one-character text; empty past the end.
+String charAt(StringView text, int position);
+
+}  // namespace forms

@@ -1,0 +1,31 @@
+#include "forms/testing/ScriptedHost.h"
+
+namespace forms::testing {
+
+MsgResult ScriptedHost::messageBox(const MessageBoxRequest& request) {
+  boxes.push_back(request);
+  if (answers_.empty()) {
+    unexpected.push_back(request);
+    return request.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
+  }
+  const MsgResult r = answers_.front();
+  answers_.pop_front();
+  return r;
+}
+
+std::optional<Picture> ScriptedHost::loadPicture(StringView path) {
+  if (pictureLoader) return pictureLoader(path);
+  return std::nullopt;
+}
+
+float ScriptedRandom::next() {
+  if (values_.empty()) {
+    ++drawsWithoutValue;
+    return 0.0f;
+  }
+  const float r = values_.front();
+  values_.pop_front();
+  return r;
+}
+
+}  // namespace forms::testing
