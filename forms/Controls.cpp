@@ -64,7 +64,8 @@ void Control::setTop(int v) {
 }
 
 void Control::move(const Place& p) {
-  if (place_.left == p.left && place_.top == p.top && place_.width == p.width && place_.height == p.height) return;
+  if (place_.left == p.left && place_.top == p.top && place_.width == p.width && place_.height == p.height)
+    return;
   place_ = p;
   changed(change::Geometry);
 }
@@ -695,10 +696,11 @@ void DirListBox::refresh() {
   }
   std::vector<fs::path> children;
   std::error_code ec;
-  for (fs::directory_iterator d(current, fs::directory_options::skip_permission_denied, ec), end; !ec && d != end;
-       d.increment(ec)) {
+  for (fs::directory_iterator d(current, fs::directory_options::skip_permission_denied, ec), end;
+       !ec && d != end; d.increment(ec)) {
     std::error_code ec2;
-    if (d->is_directory(ec2) && !d->path().filename().string().starts_with('.')) children.push_back(d->path());
+    if (d->is_directory(ec2) && !d->path().filename().string().starts_with('.'))
+      children.push_back(d->path());
   }
   std::sort(children.begin(), children.end());
   for (const auto& c : children) entries_.push_back({normalFolder(c), fromPath(c.filename()), depth, false});

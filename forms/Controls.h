@@ -717,7 +717,7 @@ class MenuItem;
 struct MenuDesign {
   const char16_t* name = u"";
   MenuItem* parent = nullptr;  // nullptr: a menu of the window's menu bar
-  StringView caption = {};          // "-" is a separator line
+  StringView caption = {};     // "-" is a separator line
   Shortcut shortcut = Shortcut::None;
   bool checked = false;
   bool enabled = true;

@@ -33,7 +33,9 @@ std::int64_t Runtime::now() const {
 
 void Runtime::addTimer(Timer* t) { timers_.push_back(t); }
 
-void Runtime::removeTimer(Timer* t) { timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end()); }
+void Runtime::removeTimer(Timer* t) {
+  timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
+}
 
 void Runtime::arm(Timer* t) {
   t->armed_ = t->interval_ > 0;
@@ -176,7 +178,8 @@ ClockRandom::ClockRandom() { randomize(); }
 void ClockRandom::randomize() {
   // The clock alone can repeat within one millisecond; the count of reseeds keeps
   // two quick reseeds apart.
-  const auto t = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  const auto t =
+      static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
   state_ = t ^ (0x9E3779B97F4A7C15ull * ++reseeds_);
   if (state_ == 0) state_ = 1;
 }

@@ -66,6 +66,7 @@ class Runtime {
   ~Runtime();
 
   Host& host() const { return host_; }
+  ClockKind clockKind() const { return clockKind_; }
 
   // --- clock and timers
   std::int64_t now() const;  // milliseconds

@@ -1,5 +1,7 @@
 // The forms runtime's own rules, on a small window made for the purpose.
 
+#include "forms/Runtime.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "forms/Form.h"
-#include "forms/Runtime.h"
 #include "support/Headless.h"
 
 namespace {
@@ -21,15 +22,19 @@ struct Controls : ControlSet {
   Label lblTitle{*this, {.name = u"lblTitle", .at = {120, 120, 2000, 300}, .caption = u"Hola"}};
   TextBox txtName{*this, {.name = u"txtName", .at = {120, 600, 2000, 300}, .maxLength = 5, .tabIndex = 1}};
   TextBox txtInFrame{*this, {.name = u"txtInFrame", .parent = &fraBox, .at = {0, 0, 100, 100}}};
-  CommandButton cmdGo{*this, {.name = u"cmdGo", .at = {120, 1000, 900, 300}, .caption = u"OK", .tabIndex = 0}};
-  CheckBox chkSeen{*this, {.name = u"chkSeen", .at = {120, 1400, 900, 300}, .caption = u"VISIBLE", .value = 1}};
+  CommandButton cmdGo{*this,
+                      {.name = u"cmdGo", .at = {120, 1000, 900, 300}, .caption = u"OK", .tabIndex = 0}};
+  CheckBox chkSeen{*this,
+                   {.name = u"chkSeen", .at = {120, 1400, 900, 300}, .caption = u"VISIBLE", .value = 1}};
   OptionButton optA{*this, {.name = u"optA", .at = {120, 1800, 900, 300}, .caption = u"A", .value = true}};
   OptionButton optB{*this, {.name = u"optB", .at = {1200, 1800, 900, 300}, .caption = u"B"}};
-  OptionButton optInFrame{*this, {.name = u"optInFrame", .parent = &fraBox, .at = {0, 200, 100, 100}, .value = true}};
+  OptionButton optInFrame{
+      *this, {.name = u"optInFrame", .parent = &fraBox, .at = {0, 200, 100, 100}, .value = true}};
   Timer tmrFast{*this, {.name = u"tmrFast", .interval = 10}};
   Timer tmrSlow{*this, {.name = u"tmrSlow", .interval = 400, .enabled = false}};
   MenuItem mnuMenu{*this, {.name = u"mnuMenu", .caption = u"Menu"}};
-  MenuItem mnuNew{*this, {.name = u"mnuNew", .parent = &mnuMenu, .caption = u"Nuevo", .shortcut = Shortcut::F2}};
+  MenuItem mnuNew{*this,
+                  {.name = u"mnuNew", .parent = &mnuMenu, .caption = u"Nuevo", .shortcut = Shortcut::F2}};
 };
 
 class Sample : public FormOf<Controls> {
@@ -219,7 +224,7 @@ TEST_F(RuntimeTest, WindowNotShownTakesNoInput) {
 TEST_F(RuntimeTest, KeyPressCanReplaceOrDropTheKey) {
   w.show();
   w.filter = [](std::int16_t& k) {
-    if (k == u'x') k = 0;                       // dropped
+    if (k == u'x') k = 0;                                // dropped
     if (k == u'a') k = static_cast<std::int16_t>(u'A');  // replaced
   };
   w.c().txtName.userType(u"axb");
@@ -266,7 +271,7 @@ TEST_F(RuntimeTest, CheckBoxAndOptionButtonSetFromCodeRunClick) {
   EXPECT_EQ(bClicks, 1);
   EXPECT_FALSE(w.c().optA.value());
   EXPECT_TRUE(w.c().optInFrame.value());  // another container, another group
-  w.c().optB.userClick();                  // clicked again while selected
+  w.c().optB.userClick();                 // clicked again while selected
   EXPECT_EQ(bClicks, 2);
 }
 
@@ -316,7 +321,8 @@ TEST(TextTest, LeadingNumber) {
     const char16_t* text;
     double value;
   } cases[] = {
-      {u"3 amigos", 3}, {u"9.6", 9.6}, {u"abc", 0}, {u"", 0}, {u"  4", 4}, {u"-2.5x", -2.5}, {u".5", 0.5}, {u"1e2", 100},
+      {u"3 amigos", 3}, {u"9.6", 9.6},    {u"abc", 0},  {u"", 0},
+      {u"  4", 4},      {u"-2.5x", -2.5}, {u".5", 0.5}, {u"1e2", 100},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << toUtf8(c.text);
 }
