@@ -1,0 +1,669 @@
+#include "board/frmZandrio.h"
+
+#include <array>
+
+#include "forms/Runtime.h"
+
+namespace zandrio {
+
+namespace {
+
+using forms::RGB;
+
+constexpr forms::Colour kBlue = RGB(27, 84, 227);
+constexpr forms::Colour kHoverGreen = RGB(96, 186, 37);
+constexpr forms::Colour kWhite = RGB(255, 255, 255);
+constexpr forms::Colour kRed = RGB(255, 0, 0);
+constexpr forms::Colour kGreen = RGB(0, 255, 0);
+
+constexpr forms::StringView kSaved = u"¡SALVADO!";
+constexpr forms::StringView kDead = u"¡MUERTO!";
+
+constexpr std::array<forms::StringView, 9> kPlayerCaptions = {u"Jugador 1", u"Jugador 2", u"Jugador 3",
+                                                              u"Jugador 4", u"Jugador 5", u"Jugador 6",
+                                                              u"Jugador 7", u"Jugador 8", u"Jugador 9"};
+
+// The status caption's two cycles; the last form of each is the one shown at rest.
+constexpr std::array<forms::StringView, 4> kNewGameCycle = {u"NUEVO JUEGO", u"NUEVO JUEGO >",
+                                                            u"NUEVO JUEGO >>", u"NUEVO JUEGO >>>"};
+constexpr std::array<forms::StringView, 4> kPlayingCycle = {u"JUGANDO", u"JUGANDO.", u"JUGANDO..",
+                                                            u"JUGANDO..."};
+
+constexpr std::array<forms::StringView, 8> kDeathStrikes = {u"-", u"M", u"U", u"E", u"R", u"T", u"O", u"-"};
+
+constexpr char16_t kSmallEnye = u'ñ';
+constexpr char16_t kCapitalEnye = u'Ñ';
+
+// One character that may be guessed: a digit, A to Z, a to z, Ñ or ñ.
+bool isGuessable(forms::StringView text) {
+  if (text.size() != 1) return false;
+  const char16_t c = text[0];
+  return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
+         c == kSmallEnye || c == kCapitalEnye;
+}
+
+// The cycle position of a caption, or -1 when it is not in the cycle.
+int positionIn(const std::array<forms::StringView, 4>& cycle, forms::StringView caption) {
+  for (int i = 0; i < 4; ++i)
+    if (cycle[static_cast<std::size_t>(i)] == caption) return i;
+  return -1;
+}
+
+bool filled(const forms::Label& strikeBox) { return !strikeBox.caption().empty(); }
+
+}  // namespace
+
+frmZandrio::frmZandrio(Game& game)
+    : FormOf(game.rt, {.name = u"frmZandrio",
+                       .caption = u"ZANDRIO",
+                       .clientWidth = 12255,
+                       .clientHeight = 5925,
+                       .backColor = kWhite,
+                       .border = forms::BorderStyle::Sizable,
+                       .controlBox = true,
+                       .minButton = true,
+                       .maxButton = false,
+                       .icon = forms::FormIcon::Program,
+                       .centred = true}),
+      g(game) {}
+
+void frmZandrio::wire() {
+  auto& k = c();
+  k.cmdGame.onClick = [this] { cmdGame_Click(); };
+  k.cmdConfirm.onClick = [this] { cmdConfirm_Click(); };
+  k.txtTheme.onKeyPress = [this](std::int16_t& KeyAscii) { txtTheme_KeyPress(KeyAscii); };
+  k.txtTheme.onDblClick = [this] { txtTheme_DblClick(); };
+  k.tmrAuto.onTimer = [this] { tmrAuto_Timer(); };
+  k.mnuMenuNew.onClick = [this] { mnuMenuNew_Click(); };
+  k.cmdNewGame.onClick = [this] { cmdNewGame_Click(); };
+  k.cmdImitacion.onClick = [this] { cmdImitacion_Click(); };
+  k.cmdMore.onClick = [this] { cmdMore_Click(); };
+  k.cmdMore2.onClick = [this] { cmdMore2_Click(); };
+  k.lblPlayer.onClick = [this] { lblPlayer_Click(); };
+  k.lblPlayer2.onClick = [this] { lblPlayer2_Click(); };
+  k.tmrPlay.onTimer = [this] { tmrPlay_Timer(); };
+  k.mnuMenuBack.onClick = [this] { mnuMenuBack_Click(); };
+  k.mnuMenuExit.onClick = [this] { mnuMenuExit_Click(); };
+
+  k.tmrPasos.onTimer = [this] { tmrPasos_Timer(); };
+  k.tmrSusp.onTimer = [this] { tmrSusp_Timer(); };
+
+  k.mnuMenuLessons.onClick = [this] { mnuMenuLessons_Click(); };
+  k.mnuMenuAuto.onClick = [this] { mnuMenuAuto_Click(); };
+  k.mnuMenuTime.onClick = [this] { mnuMenuTime_Click(); };
+  k.mnuMenuColors.onClick = [this] { mnuMenuColors_Click(); };
+  k.mnuHelpAyuda.onClick = [this] { mnuHelpAyuda_Click(); };
+  k.mnuHelpAbout.onClick = [this] { mnuHelpAbout_Click(); };
+  k.cmdGame.onMouseMove = [this] { cmdGame_MouseMove(); };
+  k.cmdNewGame.onMouseMove = [this] { cmdNewGame_MouseMove(); };
+  k.cmdImitacion.onMouseMove = [this] { cmdImitacion_MouseMove(); };
+  k.cmdMore.onMouseMove = [this] { cmdMore_MouseMove(); };
+  k.cmdMore2.onMouseMove = [this] { cmdMore2_MouseMove(); };
+  k.cmdOk.onMouseMove = [this] { cmdOk_MouseMove(); };
+  k.lblPlayer.onMouseMove = [this] { lblPlayer_MouseMove(); };
+  k.lblPlayer2.onMouseMove = [this] { lblPlayer2_MouseMove(); };
+  k.txtTheme.onMouseMove = [this] { txtTheme_MouseMove(); };
+  k.lblShape.onMouseMove = [this] { lblShape_MouseMove(); };
+
+  k.tmrWord.onTimer = [this] { tmrWord_Timer(); };
+  k.tmrTheme.onTimer = [this] { tmrTheme_Timer(); };
+  k.tmrDiseño.onTimer = [this] { tmrDiseño_Timer(); };
+
+  k.cmdOk.onClick = [this] { cmdOk_Click(); };
+  k.txtLetter.onKeyPress = [this](std::int16_t& KeyAscii) { txtLetter_KeyPress(KeyAscii); };
+  k.cmdReLetra.onClick = [this] { cmdReLetra_Click(); };
+  k.cmdStrikes.onClick = [this] { cmdStrikes_Click(); };
+  k.tmrStrike.onTimer = [this] { tmrStrike_Timer(); };
+  k.tmrPermit.onTimer = [this] { tmrPermit_Timer(); };
+  k.cmdWin.onClick = [this] { cmdWin_Click(); };
+  k.tmrZandrio.onTimer = [this] { tmrZandrio_Timer(); };
+}
+
+forms::Label& frmZandrio::lblStrike(int k) {
+  auto& b = c();
+  switch (k) {
+    case 1:
+      return b.lblStrike1;
+    case 2:
+      return b.lblStrike2;
+    case 3:
+      return b.lblStrike3;
+    case 4:
+      return b.lblStrike4;
+    case 5:
+      return b.lblStrike5;
+    case 6:
+      return b.lblStrike6;
+    case 7:
+      return b.lblStrike7;
+    default:
+      return b.lblStrike8;
+  }
+}
+
+forms::Shape& frmZandrio::shpPaso(int step) {
+  auto& b = c();
+  switch (step) {
+    case 1:
+      return b.shpPaso1;
+    case 2:
+      return b.shpPaso2;
+    case 3:
+      return b.shpPaso3;
+    default:
+      return b.shpPaso4;
+  }
+}
+
+forms::CommandButton& frmZandrio::twinOfThisGame() {
+  return blnUseImitacion ? c().cmdImitacion : c().cmdNewGame;
+}
+
+// --- Load ---------------------------------------------------------------------------------
+
+void frmZandrio::Form_Load() {
+  auto& k = c();
+  Module1& m = g.m;
+
+  setHeight(6165);  // the outer height, menu bar included
+
+  // The board's own blue over the design's system highlight.
+  k.lblPlayer.setBackColor(kBlue);
+  k.lblPlayer2.setBackColor(kBlue);
+  k.cmdMore.setBackColor(kBlue);
+  k.cmdMore2.setBackColor(kBlue);
+  k.cmdOk.setBackColor(kBlue);
+  k.Line1.setBorderColor(kBlue);
+  k.Line2.setBorderColor(kBlue);
+  k.lblShape.setBackColor(kBlue);
+  k.txtTheme.setBackColor(kBlue);
+
+  // A drawn theme does not survive into a new game; a typed one does.
+  if (m.blnThemeFromBank) m.strTheme.clear();
+  k.lblTheme.setCaption(m.strTheme);
+
+  // No phrase, nothing found, guessing closed.
+  m.blnGuessingOpen = false;
+  m.strPhrase.clear();
+  intGuessHit = 0;
+  intLettersFound = 0;
+  m.intPhraseLength = 0;
+  intStep = 1;
+
+  // The check marks the options ask for; the others keep their design state.
+  if (m.blnAutoWord) k.mnuMenuAuto.setChecked(true);
+  if (m.blnShowAnimation) k.mnuMenuTime.setChecked(true);
+  if (!m.blnShowSteps) k.mnuMenuLessons.setChecked(false);
+
+  // The picture picked during this run; one that no longer loads leaves the board without.
+  if (!m.strBackgroundFolder.empty())
+    setPicture(g.rt.loadPicture(m.strBackgroundPath).value_or(forms::Picture()));
+
+  // Then the picture the background-path file names, which replaces it.
+  applyBackgroundPathFile();
+}
+
+// Reading the background-path file comes with the design dialog that writes it.
+void frmZandrio::applyBackgroundPathFile() {}
+
+// --- Game flow ------------------------------------------------------------------------------
+
+void frmZandrio::cmdGame_Click() {
+  auto& k = c();
+  k.lblGame.setCaption(u"JUGANDO...");
+  k.cmdGame.setVisible(false);
+  twinOfThisGame().setVisible(true);
+  intStep = 2;
+  k.cmdConfirm.setEnabled(true);
+  k.txtTheme.setVisible(true);
+  k.txtTheme.setFocus();
+  setEnabled(false);
+  // The dialog gives the board back when it closes.
+  if (forms::Form* dialog = g.m.blnFriendsMode ? g.w.frmWord : g.w.frmWord2) dialog->show();
+}
+
+void frmZandrio::cmdConfirm_Click() {
+  auto& k = c();
+  g.m.blnGuessingOpen = true;
+  intStep = 3;
+  g.m.strTheme = k.txtTheme.text();
+  k.txtLetter.setEnabled(true);
+  k.cmdMore.setEnabled(true);
+  k.cmdMore2.setEnabled(true);
+  if (g.m.blnAutoConfirmTheme) {
+    k.txtTheme.setVisible(false);
+    k.lblTheme.setCaption(k.txtTheme.text());
+    k.cmdConfirm.setEnabled(false);
+  }
+  if (k.txtLetter.enabled()) k.txtLetter.setFocus();
+}
+
+void frmZandrio::txtTheme_KeyPress(std::int16_t& KeyAscii) {
+  if (KeyAscii == 13) cmdConfirm_Click();
+}
+
+void frmZandrio::txtTheme_DblClick() { c().txtTheme.setText(u""); }
+
+void frmZandrio::tmrAuto_Timer() {
+  // The request waits for the theme copy, so that the confirmation takes the drawn phrase's own theme.
+  if (!g.m.blnAutoConfirmTheme || g.m.blnThemeUpdated) return;
+  cmdConfirm_Click();
+  g.m.blnAutoConfirmTheme = false;
+  c().tmrAuto.setEnabled(false);
+}
+
+void frmZandrio::mnuMenuNew_Click() {
+  if (g.m.blnThemeFromBank) g.m.strTheme.clear();
+  unload();
+  show();
+}
+
+void frmZandrio::cmdNewGame_Click() {
+  mnuMenuNew_Click();
+  blnUseImitacion = true;
+}
+
+void frmZandrio::cmdImitacion_Click() {
+  mnuMenuNew_Click();
+  blnUseImitacion = false;
+}
+
+void frmZandrio::cmdMore_Click() {
+  c().txtLetter.setText(u"");
+  setEnabled(false);
+  if (g.w.frmWTime) g.w.frmWTime->show();
+}
+
+void frmZandrio::cmdMore2_Click() { cmdMore_Click(); }
+
+void frmZandrio::lblPlayer_Click() {
+  g.m.intCurrentPlayer = static_cast<std::int16_t>(g.m.intCurrentPlayer + 1);
+  if (g.m.intCurrentPlayer > g.m.intPlayersInTurn) g.m.intCurrentPlayer = 1;
+}
+
+void frmZandrio::lblPlayer2_Click() { lblPlayer_Click(); }
+
+void frmZandrio::tmrPlay_Timer() {
+  const int player = g.m.intCurrentPlayer;
+  if (player >= 1 && player <= 9)
+    c().lblPlayer.setCaption(kPlayerCaptions[static_cast<std::size_t>(player - 1)]);
+}
+
+void frmZandrio::mnuMenuBack_Click() {
+  // Without the player menu there is nowhere to go: the board stays.
+  if (g.w.frmMenu == nullptr) return;
+  g.w.frmMenu->show();
+  unload();
+}
+
+void frmZandrio::mnuMenuExit_Click() { g.rt.end(); }
+
+// --- Step hints and status caption -------------------------------------------------------------
+
+void frmZandrio::tmrPasos_Timer() {
+  auto& k = c();
+  const Module1& m = g.m;
+  if (m.blnShowSteps) {
+    if (intStep >= 1 && intStep <= 4)
+      for (int step = 1; step <= 4; ++step) shpPaso(step).setVisible(step == intStep);
+  } else {
+    for (int step = 1; step <= 4; ++step) shpPaso(step).setVisible(false);
+  }
+  if (m.blnGuessingOpen) intStep = k.cmdOk.enabled() ? 4 : 3;
+  if (k.lblGame.caption() == kDead || k.lblGame.caption() == kSaved) intStep = 1;
+}
+
+void frmZandrio::tmrSusp_Timer() {
+  forms::Label& status = c().lblGame;
+  const int newGame = positionIn(kNewGameCycle, status.caption());
+  const int playing = positionIn(kPlayingCycle, status.caption());
+  if (g.m.blnShowAnimation) {
+    if (newGame >= 0) status.setCaption(kNewGameCycle[static_cast<std::size_t>((newGame + 1) % 4)]);
+    if (playing >= 0) status.setCaption(kPlayingCycle[static_cast<std::size_t>((playing + 1) % 4)]);
+  } else {
+    if (newGame >= 0) status.setCaption(kNewGameCycle.back());
+    if (playing >= 0) status.setCaption(kPlayingCycle.back());
+  }
+}
+
+// --- Menus and hover colours ---------------------------------------------------------------------
+
+// The toggles go by the entry's own check mark, which the load took from the flag.
+void frmZandrio::mnuMenuLessons_Click() {
+  forms::MenuItem& entry = c().mnuMenuLessons;
+  entry.setChecked(!entry.checked());
+  g.m.blnShowSteps = entry.checked();
+}
+
+void frmZandrio::mnuMenuAuto_Click() {
+  forms::MenuItem& entry = c().mnuMenuAuto;
+  entry.setChecked(!entry.checked());
+  g.m.blnAutoWord = entry.checked();
+}
+
+void frmZandrio::mnuMenuTime_Click() {
+  forms::MenuItem& entry = c().mnuMenuTime;
+  entry.setChecked(!entry.checked());
+  g.m.blnShowAnimation = entry.checked();
+}
+
+void frmZandrio::mnuMenuColors_Click() {
+  if (g.w.frmDiseño) g.w.frmDiseño->show();
+}
+
+void frmZandrio::mnuHelpAyuda_Click() {
+  if (g.w.frmAyuda) g.w.frmAyuda->show();
+}
+
+void frmZandrio::mnuHelpAbout_Click() {
+  if (g.w.frmAcerca) g.w.frmAcerca->show();
+}
+
+void frmZandrio::cmdGame_MouseMove() { c().cmdGame.setBackColor(kBlue); }
+void frmZandrio::cmdNewGame_MouseMove() { c().cmdNewGame.setBackColor(kBlue); }
+void frmZandrio::cmdImitacion_MouseMove() { c().cmdImitacion.setBackColor(kBlue); }
+
+void frmZandrio::cmdMore_MouseMove() {
+  c().cmdMore.setBackColor(kHoverGreen);
+  c().cmdMore2.setBackColor(kHoverGreen);
+}
+
+void frmZandrio::cmdMore2_MouseMove() { cmdMore_MouseMove(); }
+
+void frmZandrio::cmdOk_MouseMove() { c().cmdOk.setBackColor(kHoverGreen); }
+
+void frmZandrio::lblPlayer_MouseMove() {
+  auto& k = c();
+  if (k.lblPlayer.backColor() != kBlue) return;
+  k.lblPlayer.setBackColor(kHoverGreen);
+  k.lblPlayer2.setBackColor(kHoverGreen);
+}
+
+void frmZandrio::lblPlayer2_MouseMove() { lblPlayer_MouseMove(); }
+
+void frmZandrio::txtTheme_MouseMove() {
+  auto& k = c();
+  if (k.lblShape.backColor() != kBlue) return;
+  k.lblShape.setBackColor(kHoverGreen);
+  k.txtTheme.setBackColor(kHoverGreen);
+}
+
+void frmZandrio::lblShape_MouseMove() { txtTheme_MouseMove(); }
+
+void frmZandrio::Form_MouseMove() {
+  auto& k = c();
+  k.cmdGame.setBackColor(kWhite);
+  k.cmdNewGame.setBackColor(kWhite);
+  k.cmdImitacion.setBackColor(kWhite);
+  if (k.cmdOk.backColor() == kHoverGreen) k.cmdOk.setBackColor(kBlue);
+  if (k.cmdMore.backColor() == kHoverGreen) {
+    k.cmdMore.setBackColor(kBlue);
+    k.cmdMore2.setBackColor(kBlue);
+  }
+  if (k.lblPlayer.backColor() == kHoverGreen) {
+    k.lblPlayer.setBackColor(kBlue);
+    k.lblPlayer2.setBackColor(kBlue);
+  }
+  if (k.lblShape.backColor() == kHoverGreen) {
+    k.lblShape.setBackColor(kBlue);
+    k.txtTheme.setBackColor(kBlue);
+  }
+}
+
+// --- Letter grid and letter design -------------------------------------------------------------
+
+void frmZandrio::tmrWord_Timer() {
+  auto& k = c();
+  const Module1& m = g.m;
+  if (m.blnThemeUpdated) k.tmrTheme.setEnabled(true);
+  k.lblWords.setCaption(m.strPhrase);
+  for (int i = 1; i <= board_design::kCells && m.intPhraseLength >= i; ++i) {
+    strSlotChar = forms::charAt(k.lblWords.caption(), i);
+    k.lblLetter(i).setCaption(strSlotChar);
+    k.lnLetter(i).setVisible(strSlotChar != u" ");
+  }
+}
+
+void frmZandrio::tmrTheme_Timer() {
+  auto& k = c();
+  k.txtTheme.setText(g.m.strTheme);
+  g.m.blnThemeUpdated = false;
+  k.tmrTheme.setEnabled(false);
+}
+
+void frmZandrio::tmrDiseño_Timer() {
+  static constexpr std::array<forms::Colour, 5> kColoresByRemainder = {
+      RGB(0, 0, 255), RGB(255, 0, 0), RGB(255, 128, 0), RGB(255, 255, 0), RGB(0, 255, 0)};
+  auto& k = c();
+  const Module1& m = g.m;
+  for (int i = 1; i <= board_design::kCells; ++i) {
+    forms::Label& cell = k.lblLetter(i);
+    cell.setTransparent(m.blnTransparentLetters);
+    switch (m.intLetterDesign) {
+      case 0:
+        cell.setBackColor(RGB(255, 255, 255));
+        cell.setForeColor(RGB(0, 0, 0));
+        break;
+      case 1:
+        cell.setBackColor(kColoresByRemainder[static_cast<std::size_t>(i % 5)]);
+        cell.setForeColor(RGB(0, 0, 0));
+        break;
+      case 2:
+        cell.setBackColor(RGB(0, 0, 0));
+        cell.setForeColor(RGB(255, 255, 255));
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+// --- Letter guess ----------------------------------------------------------------------------------
+
+void frmZandrio::cmdOk_Click() {
+  auto& k = c();
+  // "OK" may still be enabled in the instant after a guess has emptied the box.
+  if (!isGuessable(k.txtLetter.text())) return;
+
+  intGuessHit = 0;
+  strGuessLetter = k.txtLetter.text();
+  const char16_t typed = strGuessLetter[0];
+  if (typed >= u'a' && typed <= u'z') strGuessLetter[0] = static_cast<char16_t>(typed - u'a' + u'A');
+  if (typed == kSmallEnye) strGuessLetter[0] = kCapitalEnye;
+  cmdReLetra_Click();
+
+  if (!blnLetterRepeated) {
+    for (int i = 1; i <= board_design::kCells; ++i) {
+      if (k.lnLetter(i).visible() && k.lblLetter(i).caption() == strGuessLetter) {
+        k.lblLetter(i).setVisible(true);
+        intLettersFound = static_cast<std::int16_t>(intLettersFound + 1);
+        intGuessHit = 1;
+      }
+    }
+    k.txtLetter.setFocus();
+    k.txtAlfa.setText(k.txtAlfa.text() + strGuessLetter);
+    k.txtLetter.setText(u"");
+    cmdStrikes_Click();
+    cmdWin_Click();
+  } else {
+    g.rt.msgBox(u"YA SE ESCRIBIÓ, INTENTE OTRO.", forms::MsgButtons::Ok, forms::MsgIcon::Information);
+    k.txtLetter.setText(u"");
+    intStep = 3;
+    blnLetterRepeated = false;
+  }
+}
+
+void frmZandrio::txtLetter_KeyPress(std::int16_t& KeyAscii) {
+  if (c().cmdOk.enabled() && KeyAscii == 13) cmdOk_Click();
+}
+
+void frmZandrio::cmdReLetra_Click() {
+  const forms::String& tried = c().txtAlfa.text();
+  intTriedCount = static_cast<std::int16_t>(tried.size());
+  for (intTriedIndex = 1; intTriedIndex <= intTriedCount; ++intTriedIndex) {
+    strTriedLetter = forms::charAt(tried, intTriedIndex);
+    if (strTriedLetter == strGuessLetter) blnLetterRepeated = true;
+  }
+}
+
+// --- Strikes and the miss flash ------------------------------------------------------------------
+
+void frmZandrio::cmdStrikes_Click() {
+  if (intGuessHit != 0) return;
+  for (int box = 1; box <= 8; ++box) {
+    if (filled(lblStrike(box))) continue;
+    auto& k = c();
+    lblStrike(box).setCaption(strGuessLetter);
+    k.Line1.setBorderColor(kRed);
+    k.Line2.setBorderColor(kRed);
+    if (box <= 7) {
+      // Each miss gets its whole flash, also one that follows another closely.
+      k.tmrStrike.setEnabled(false);
+      k.tmrStrike.setEnabled(true);
+    }
+    return;
+  }
+}
+
+void frmZandrio::tmrStrike_Timer() {
+  auto& k = c();
+  k.Line1.setBorderColor(kBlue);
+  k.Line2.setBorderColor(kBlue);
+  k.tmrStrike.setEnabled(false);
+}
+
+// --- OK permit and whole-phrase verdict ------------------------------------------------------------
+
+void frmZandrio::tmrPermit_Timer() {
+  auto& k = c();
+  Module1& m = g.m;
+  k.cmdOk.setEnabled(isGuessable(k.txtLetter.text()));
+
+  if (m.blnPhraseGuessPending) {
+    if (m.strPhraseGuess == m.strPhrase) {
+      for (int box = 1; box <= 8; ++box) lblStrike(box).setCaption(u"");
+      intLettersFound = m.intLettersToFind;
+      for (int i = 1; i <= board_design::kCells; ++i)
+        if (k.lnLetter(i).visible()) k.lblLetter(i).setVisible(true);
+      cmdWin_Click();
+    } else {
+      for (int box = 1; box <= 8; ++box)
+        lblStrike(box).setCaption(kDeathStrikes[static_cast<std::size_t>(box - 1)]);
+    }
+  }
+  m.blnPhraseGuessPending = false;
+}
+
+// --- Turn passing and win ------------------------------------------------------------------------------
+
+void frmZandrio::cmdWin_Click() {
+  Module1& m = g.m;
+  if (m.intCurrentPlayer <= m.intPlayersInTurn)
+    m.intCurrentPlayer = static_cast<std::int16_t>(m.intCurrentPlayer + 1);
+  if (m.intCurrentPlayer > m.intPlayersInTurn) m.intCurrentPlayer = 1;
+
+  if (intLettersFound != m.intLettersToFind) return;
+
+  auto& k = c();
+  k.lblGame.setCaption(kSaved);
+  for (int box = 1; box <= 8; ++box) lblStrike(box).setBackColor(kHoverGreen);
+  k.lblPlayer.setBackColor(kGreen);
+  k.lblPlayer2.setBackColor(kGreen);
+  k.lblGame.setForeColor(kGreen);
+  k.Line1.setBorderColor(kGreen);
+  k.Line2.setBorderColor(kGreen);
+  for (int step = 1; step <= 4; ++step) shpPaso(step).setBorderColor(kGreen);
+  k.prt7.setCaption(u"- -");
+  k.Line4.setVisible(false);
+  k.Line5.setVisible(false);
+  k.Line6.setVisible(false);
+  k.cmdMore.setBackColor(kGreen);
+  k.cmdMore2.setBackColor(kGreen);
+  k.cmdOk.setBackColor(kGreen);
+  k.cmdConfirm.setBackColor(kGreen);
+  k.txtLetter.setBackColor(RGB(192, 255, 192));
+  k.txtTheme.setBackColor(RGB(128, 255, 128));
+  k.lblShape.setBackColor(RGB(128, 255, 128));
+  m.blnGuessingOpen = false;
+  intStep = 1;
+  k.cmdOk.setEnabled(false);
+  k.cmdMore.setEnabled(false);
+  k.cmdMore2.setEnabled(false);
+  k.txtLetter.setEnabled(false);
+  twinOfThisGame().setFocus();
+}
+
+// --- Gallows figure and death --------------------------------------------------------------------------
+
+void frmZandrio::tmrZandrio_Timer() {
+  auto& k = c();
+  Module1& m = g.m;
+
+  const bool head = filled(k.lblStrike1);
+  k.prt1.setVisible(head);
+  k.prt7.setVisible(head);
+  k.LnSoga2.setVisible(head);
+  k.prt2.setVisible(filled(k.lblStrike2));
+  k.prt3.setVisible(filled(k.lblStrike3));
+  k.prt4.setVisible(filled(k.lblStrike4));
+  k.prt5.setVisible(filled(k.lblStrike5));
+  k.prt6.setVisible(filled(k.lblStrike6));
+  if (filled(k.lblStrike7) && k.lblGame.caption() != kSaved) {
+    k.prt7.setCaption(u"o o");
+    k.Line4.setVisible(true);
+    k.Line5.setVisible(true);
+    k.Line6.setVisible(true);
+  }
+  if (!filled(k.lblStrike8)) return;
+
+  // The death.
+  k.prt8.setVisible(false);
+  k.lblGame.setCaption(kDead);
+  k.cmdOk.setEnabled(false);
+  k.cmdMore.setEnabled(false);
+  k.cmdMore2.setEnabled(false);
+  k.txtLetter.setEnabled(false);
+  k.LnSoga2.setY1(2400);
+  k.LnSoga2.setY2(2400);
+  k.prt1.setTop(1800);
+  k.prt2.setY1(2400);
+  k.prt2.setY2(3240);
+  k.prt3.setY1(2400);
+  k.prt3.setY2(3360);
+  k.prt3.setX2(1800);
+  k.prt4.setY1(2400);
+  k.prt4.setY2(3360);
+  k.prt4.setX2(2040);
+  k.prt5.setY1(3240);
+  k.prt5.setY2(4440);
+  k.prt6.setY1(3240);
+  k.prt6.setY2(4440);
+  k.prt7.setTop(1980);
+  k.prt7.setCaption(u"x x");
+  k.Line4.setVisible(false);
+  k.Line5.setVisible(false);
+  k.Line6.setVisible(false);
+  for (int box = 1; box <= 8; ++box) lblStrike(box).setBackColor(RGB(207, 75, 51));
+  k.lblPlayer.setBackColor(kRed);
+  k.lblPlayer2.setBackColor(kRed);
+  k.txtTheme.setBackColor(RGB(237, 28, 36));
+  k.lblShape.setBackColor(RGB(237, 28, 36));
+  k.lblGame.setForeColor(kRed);
+  k.Line1.setBorderColor(kRed);
+  k.Line2.setBorderColor(kRed);
+  for (int step = 1; step <= 4; ++step) shpPaso(step).setBorderColor(kRed);
+  k.cmdMore.setBackColor(kRed);
+  k.cmdMore2.setBackColor(kRed);
+  k.cmdOk.setBackColor(kRed);
+  k.cmdConfirm.setBackColor(kRed);
+  k.txtLetter.setBackColor(RGB(255, 192, 192));
+  m.blnGuessingOpen = false;
+  intStep = 5;
+  k.lblRe.setVisible(true);
+  k.lblWords.setVisible(true);
+  // With the board disabled behind the whole-phrase dialog the focus stays where it is.
+  twinOfThisGame().setFocus();
+  k.tmrZandrio.setEnabled(false);
+}
+
+}  // namespace zandrio

@@ -1,0 +1,126 @@
+#pragma once
+// A board on the virtual clock, with the game's shared state, and helpers
+// that set a game up as the phrase dialogs would and play it as a person does.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "board/Game.h"
+#include "board/frmZandrio.h"
+#include "forms/Form.h"
+#include "support/Headless.h"
+
+namespace boardtest {
+
+using forms::RGB;
+using forms::String;
+using forms::StringView;
+
+constexpr forms::Colour kBlue = RGB(27, 84, 227);
+constexpr forms::Colour kHoverGreen = RGB(96, 186, 37);
+constexpr forms::Colour kWhite = RGB(255, 255, 255);
+
+// Stands in for a window that another engineer writes: it can only be shown.
+struct NoControls : forms::ControlSet {
+  explicit NoControls(forms::Form& f) : ControlSet(f) {}
+};
+class StandIn : public forms::FormOf<NoControls> {
+ public:
+  StandIn(forms::Runtime& rt, const char16_t* name) : FormOf(rt, {.name = name, .caption = name}) {}
+};
+
+class Board : public testsupport::Headless {
+ protected:
+  Board() {
+    g.w.frmZandrio = &board;
+    g.m.intPlayersInTurn = 1;
+    g.m.intPlayersWithoutSetter = 1;
+    g.m.intPlayersWithSetter = 2;
+    g.m.intCurrentPlayer = 1;
+  }
+
+  zandrio::frmZandrioControls& k() { return board.c(); }
+
+  // The phrase as a phrase dialog's "OK" posts it.
+  void postPhrase(StringView phrase) {
+    g.m.strPhrase = String(phrase);
+    g.m.intPhraseLength = static_cast<std::int16_t>(phrase.size());
+    std::int16_t letters = 0;
+    for (char16_t ch : phrase)
+      if (ch != u' ') ++letters;
+    g.m.intLettersToFind = letters;
+  }
+
+  // "JUGAR", the phrase typed in the dialog, the board given back and the
+  // phrase laid; the theme is still to be confirmed.
+  void startTyped(StringView phrase) {
+    if (!board.isShown()) board.show();
+    ASSERT_TRUE(k().cmdGame.userClick());
+    postPhrase(phrase);
+    board.setEnabled(true);
+    rt.advance(100);
+  }
+
+  // A typed game with its theme confirmed by hand: guessing is open.
+  void playTyped(StringView phrase, StringView theme = u"") {
+    startTyped(phrase);
+    if (!theme.empty()) {
+      ASSERT_TRUE(k().txtTheme.userType(theme));
+    }
+    ASSERT_TRUE(k().txtTheme.userKey(13));
+  }
+
+  // A drawn phrase, confirmed by the board itself.
+  void playDrawn(StringView phrase, StringView theme) {
+    if (!board.isShown()) board.show();
+    ASSERT_TRUE(k().cmdGame.userClick());
+    g.m.strTheme = String(theme);
+    g.m.blnThemeFromBank = true;
+    g.m.blnThemeUpdated = true;
+    postPhrase(phrase);
+    g.m.blnAutoConfirmTheme = true;
+    board.setEnabled(true);
+    rt.advance(200);
+  }
+
+  // One letter typed, the permit's tick awaited, then "OK".
+  void guess(StringView letter) {
+    ASSERT_TRUE(k().txtLetter.userType(letter));
+    rt.advance(100);
+    ASSERT_TRUE(k().cmdOk.userClick()) << "OK refused for " << forms::toUtf8(letter);
+  }
+
+  // The whole phrase as the guess dialog posts it, then the board's next ticks.
+  void postWholeGuess(StringView guess) {
+    g.m.strPhraseGuess = String(guess);
+    g.m.blnPhraseGuessPending = true;
+  }
+
+  String strikes() {
+    String s;
+    const forms::Label* boxes[] = {&k().lblStrike1, &k().lblStrike2, &k().lblStrike3, &k().lblStrike4,
+                                   &k().lblStrike5, &k().lblStrike6, &k().lblStrike7, &k().lblStrike8};
+    for (const forms::Label* b : boxes) s += b->caption().empty() ? String(u"_") : b->caption();
+    return s;
+  }
+
+  std::vector<const forms::Label*> strikeBoxes() {
+    return {&k().lblStrike1, &k().lblStrike2, &k().lblStrike3, &k().lblStrike4,
+            &k().lblStrike5, &k().lblStrike6, &k().lblStrike7, &k().lblStrike8};
+  }
+
+  // The cells shown, as the phrase reads with the hidden ones as "_".
+  String shownCells(int count) {
+    String s;
+    for (int i = 1; i <= count; ++i)
+      s += k().lblLetter(i).visible() ? k().lblLetter(i).caption() : String(u"_");
+    return s;
+  }
+
+  zandrio::Game g{rt};
+  zandrio::frmZandrio board{g};
+};
+
+}  // namespace boardtest
