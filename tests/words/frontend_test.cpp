@@ -1,0 +1,60 @@
+// The friends' phrase dialog on Qt's offscreen platform: real key events
+// reach the key filter, and the window shows its design colours.
+
+#include "forms/qt/FrontEnd.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+
+#include "board/Game.h"
+#include "forms/Runtime.h"
+#include "words/frmWord.h"
+
+namespace {
+
+// A place given in twips, as a pixel of the client area.
+QColor at(const QImage& image, int xTwips, int yTwips) {
+  return image.pixelColor(xTwips / forms::kTwipsPerPixel, yTwips / forms::kTwipsPerPixel);
+}
+
+TEST(FriendsDialogOnScreen, KeysGoThroughTheFilterAndTheWindowShowsItsColours) {
+  forms::qt::FrontEnd fe;
+  forms::Runtime rt(fe, forms::ClockKind::Virtual);
+  fe.attach(rt);
+  zandrio::Game g(rt);
+  zandrio::frmWord word(g);
+  g.w.frmWord = &word;
+  g.m.intThemeIndex = 1;
+  word.show();
+
+  auto* box = qobject_cast<QLineEdit*>(fe.widgetOf(word.c().txtWord));
+  ASSERT_NE(box, nullptr);
+  QTest::keyClicks(box, " a");
+  // QTest spells only ASCII keys; "ñ" goes as the keyboard sends it.
+  QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Ntilde, QString(QChar(0x00F1)), Qt::NoModifier);
+  QTest::keyClicks(box, "o-2");
+  EXPECT_EQ(word.c().txtWord.text(), u"año2");
+  rt.advance(10);
+  fe.sync();
+  EXPECT_EQ(box->text(), QString::fromUtf8("año2"));
+
+  const QImage client = fe.grabClient(word);
+  ASSERT_EQ(client.size(), QSize(9255 / forms::kTwipsPerPixel, 2775 / forms::kTwipsPerPixel));
+  EXPECT_EQ(at(client, 2340, 1980), QColor(27, 84, 227));  // the right panel, blue from the load on
+  EXPECT_EQ(at(client, 60, 1380), QColor(0, 0, 0));        // the left panel
+  EXPECT_EQ(at(client, 7830, 2400), QColor(207, 75, 51));  // "OK", red from the load on
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

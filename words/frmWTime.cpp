@@ -1,0 +1,106 @@
+#include "words/frmWTime.h"
+
+#include "words/Dialogs.h"
+#include "words/EntryRules.h"
+
+namespace zandrio {
+
+frmWTime::frmWTime(Game& game)
+    : FormOf(game.rt, {.name = u"frmWTime",
+                       .caption = u"TEMA: (Ninguno)",
+                       .clientWidth = 9255,
+                       .clientHeight = 1455,
+                       .backColor = forms::colours::White,
+                       .border = forms::BorderStyle::FixedSingle,
+                       .controlBox = false,
+                       .minButton = false,
+                       .maxButton = false}),
+      g(game) {}
+
+void frmWTime::wire() {
+  auto& k = c();
+  k.Timer1.onTimer = [this] { Timer1_Timer(); };
+  k.txtWord.onKeyPress = [this](std::int16_t& KeyAscii) { txtWord_KeyPress(KeyAscii); };
+  k.txtWord.onDblClick = [this] { txtWord_DblClick(); };
+  k.cmdOk.onClick = [this] { cmdOk_Click(); };
+  k.cmdCancel.onClick = [this] { cmdCancel_Click(); };
+  k.cmdOk.onMouseMove = [this] { cmdOk_MouseMove(); };
+  k.cmdCancel.onMouseMove = [this] { cmdCancel_MouseMove(); };
+}
+
+void frmWTime::Form_Load() {
+  c().cmdOk.setBackColor(look::Blue);
+  c().cmdCancel.setBackColor(look::Red);
+  setCaption(themeCaption(g.m.strTheme));
+}
+
+void frmWTime::Timer1_Timer() {
+  auto& k = c();
+  const forms::String& text = k.txtWord.text();
+  intLength = static_cast<std::int16_t>(text.size());
+  writeCounter(strCounter, intLength);
+  k.lblLettersLimit.setCaption(strCounter);
+  strFirstChar = forms::charAt(text, 1);
+  k.cmdOk.setEnabled(intLength > 0 && strFirstChar != u" ");
+}
+
+void frmWTime::txtWord_KeyPress(std::int16_t& KeyAscii) {
+  if (KeyAscii == kEnter && c().cmdOk.enabled()) {
+    cmdOk_Click();
+    return;
+  }
+  KeyAscii = Verificar_Tecla(KeyAscii);
+}
+
+std::int16_t frmWTime::Verificar_Tecla(std::int16_t Tecla_Presionada) {
+  return allowedKey(Tecla_Presionada, c().txtWord.text());
+}
+
+void frmWTime::txtWord_DblClick() { c().txtWord.setText(u""); }
+
+void frmWTime::cmdOk_Click() {
+  Module1& m = g.m;
+  auto& k = c();
+
+  const forms::String& typed = k.txtWord.text();
+  forms::String upper;
+  upper.reserve(typed.size());
+  for (char16_t ch : typed) upper.push_back(toCapital(ch));
+  k.txtWord2.setText(upper);
+
+  const forms::String& copy = k.txtWord2.text();
+  blnValid = true;
+  intCheckLength = static_cast<std::int16_t>(copy.size());
+  for (intCheckIndex = 1; intCheckIndex <= intCheckLength; ++intCheckIndex) {
+    strCheckChar = forms::charAt(copy, intCheckIndex);
+    if (!inPhraseSet(strCheckChar.front())) blnValid = false;
+  }
+  if (!blnValid) {
+    g.rt.msgBox(u"Espere, hay mínimo un símbolo, revise si los hay y quítelos.", forms::MsgButtons::Ok,
+                forms::MsgIcon::Exclamation);
+    return;
+  }
+  if (g.rt.msgBox(u"¿Está seguro?, morirá si se equivoca.", forms::MsgButtons::YesNo,
+                  forms::MsgIcon::Question) != forms::MsgResult::Yes)
+    return;
+  m.strPhraseGuess = k.txtWord2.text();
+  m.blnPhraseGuessPending = true;
+  unload();
+  giveBoardBack(g);
+}
+
+void frmWTime::cmdCancel_Click() {
+  unload();
+  giveBoardBack(g);
+}
+
+void frmWTime::cmdOk_MouseMove() { c().cmdOk.setBackColor(look::Green); }
+
+void frmWTime::cmdCancel_MouseMove() { c().cmdCancel.setBackColor(look::Green); }
+
+void frmWTime::Form_MouseMove() {
+  c().cmdOk.setBackColor(look::Blue);
+  c().cmdCancel.setBackColor(look::Red);
+}
+
+}  // namespace zandrio
