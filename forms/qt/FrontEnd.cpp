@@ -1,0 +1,687 @@
+#include "forms/qt/FrontEnd.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QThread>
+#include <algorithm>
+#include <climits>
+
+#include "forms/qt/Look.h"
+#include "forms/qt/PictureReader.h"
+#include "forms/qt/Views.h"
+
+#if __has_include("assets/Assets.h")
+#include "assets/Assets.h"
+#define FORMS_QT_HAS_ASSETS 1
+#endif
+
+namespace forms::qt {
+
+namespace {
+
+// A classic window's frame: what a window's outer height counts besides its
+// client area and menu bar.
+constexpr int kClassicFramePixels = 68;
+constexpr std::size_t kCachedPictures = 64;
+
+ControlView* viewOf(const Control& c) { return static_cast<ControlView*>(c.view); }
+FormView* viewOf(const Form& f) { return static_cast<FormView*>(f.view); }
+
+QIcon loadProgramIcon() {
+#ifdef FORMS_QT_HAS_ASSETS
+  const auto bytes = assets::programIcon();
+  QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "ico");
+  QIcon icon;
+  for (int i = 0; i < reader.imageCount(); ++i) {
+    if (!reader.jumpToImage(i)) break;
+    const QImage image = reader.read();
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+  }
+  return icon;
+#else
+  return QIcon();
+#endif
+}
+
+// The classic look, whatever the desktop's theme.
+QPalette classicPalette() {
+  QPalette pal;
+  const QColor face = colourOf(sys::ButtonFace);
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    const bool off = group == QPalette::Disabled;
+    pal.setColor(group, QPalette::Window, face);
+    pal.setColor(group, QPalette::Button, face);
+    pal.setColor(group, QPalette::Base, Qt::white);
+    pal.setColor(group, QPalette::AlternateBase, face);
+    pal.setColor(group, QPalette::WindowText, off ? greyText() : Qt::black);
+    pal.setColor(group, QPalette::ButtonText, off ? greyText() : Qt::black);
+    pal.setColor(group, QPalette::Text, off ? greyText() : Qt::black);
+    pal.setColor(group, QPalette::Highlight, colourOf(sys::Highlight));
+    pal.setColor(group, QPalette::HighlightedText, Qt::white);
+    pal.setColor(group, QPalette::ToolTipBase, Qt::white);
+    pal.setColor(group, QPalette::ToolTipText, Qt::black);
+    pal.setColor(group, QPalette::Light, Qt::white);
+    pal.setColor(group, QPalette::Midlight, QColor(227, 227, 227));
+    pal.setColor(group, QPalette::Mid, QColor(160, 160, 160));
+    pal.setColor(group, QPalette::Dark, QColor(105, 105, 105));
+    pal.setColor(group, QPalette::Shadow, Qt::black);
+  }
+  return pal;
+}
+
+Qt::WindowFlags flagsOf(const FormDesign& d) {
+  Qt::WindowFlags flags = d.showInTaskbar ? Qt::Window : Qt::Tool;
+  if (d.border == BorderStyle::None) return flags | Qt::FramelessWindowHint;
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (d.controlBox) {
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (d.minButton) flags |= Qt::WindowMinimizeButtonHint;
+    if (d.maxButton) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  return flags;
+}
+
+QKeySequence keyOf(Shortcut s) {
+  switch (s) {
+    case Shortcut::F1:
+      return QKeySequence(Qt::Key_F1);
+    case Shortcut::F2:
+      return QKeySequence(Qt::Key_F2);
+    case Shortcut::F3:
+      return QKeySequence(Qt::Key_F3);
+    case Shortcut::F4:
+      return QKeySequence(Qt::Key_F4);
+    case Shortcut::None:
+      break;
+  }
+  return QKeySequence();
+}
+
+// Only a checked entry is checkable, so that an unchecked one shows no empty box.
+void showCheck(QAction& a, bool checked) {
+  const QSignalBlocker block(&a);
+  a.setCheckable(checked);
+  a.setChecked(checked);
+}
+
+bool lightweight(Kind k) {
+  return k == Kind::Label || k == Kind::Shape || k == Kind::Line || k == Kind::Image;
+}
+
+}  // namespace
+
+FrontEnd::FrontEnd() {
+  // One look everywhere: the classic colours on Qt's own style, never the desktop theme's.
+  if (QApplication::style() == nullptr ||
+      QApplication::style()->name().compare("fusion", Qt::CaseInsensitive) != 0)
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setPalette(classicPalette());
+  programIcon_ = loadProgramIcon();
+  scheduler_.setSingleShot(true);
+  scheduler_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&scheduler_, &QTimer::timeout, [this] { tick(); });
+}
+
+FrontEnd::~FrontEnd() {
+  scheduler_.stop();
+  // The model may be gone already: cut the links from our side only.
+  for (const QPointer<WindowWidget>& w : windows_) {
+    if (w.isNull()) continue;
+    for (auto& cv : w->view().controls) cv->control = nullptr;
+    w->view().form = nullptr;
+  }
+  for (const QPointer<WindowWidget>& w : windows_) delete w.data();
+}
+
+void FrontEnd::attach(Runtime& rt) {
+  rt_ = &rt;
+  arm();
+}
+
+// --- lookups --------------------------------------------------------------------------
+
+QWidget* FrontEnd::windowOf(Form& form) const {
+  FormView* fv = viewOf(form);
+  return fv != nullptr ? fv->window : nullptr;
+}
+
+QWidget* FrontEnd::clientOf(Form& form) const {
+  FormView* fv = viewOf(form);
+  return fv != nullptr ? fv->client : nullptr;
+}
+
+QWidget* FrontEnd::widgetOf(const Control& c) const {
+  ControlView* cv = viewOf(c);
+  return cv != nullptr ? cv->widget : nullptr;
+}
+
+QPoint FrontEnd::clientPointOf(const Control& c) const {
+  ControlView* cv = viewOf(c);
+  if (cv == nullptr || cv->container == nullptr) return {};
+  QPoint centre = rectOf(c.place()).center();
+  if (c.kind() == Kind::Line) {
+    const auto& l = static_cast<const Line&>(c);
+    centre = QPoint((px(l.x1()) + px(l.x2())) / 2, (px(l.y1()) + px(l.y2())) / 2);
+  }
+  return cv->container->mapTo(cv->owner->client, centre);
+}
+
+QImage FrontEnd::grabClient(Form& form) {
+  sync();
+  FormView* fv = viewOf(form);
+  if (fv == nullptr) return {};
+  return fv->client->grab().toImage();
+}
+
+QPixmap FrontEnd::pixmapOf(const Picture& p) {
+  for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
+    if (it->picture == p) return it->pixmap;
+  if (pictures_.size() >= kCachedPictures) pictures_.erase(pictures_.begin());
+  pictures_.push_back({p, QPixmap::fromImage(toQImage(p))});
+  return pictures_.back().pixmap;
+}
+
+// --- building ----------------------------------------------------------------------------
+
+void FrontEnd::formLoaded(Form& form) {
+  auto owned = std::make_unique<FormView>(*this, form);
+  FormView& fv = *owned;
+  form.view = &fv;
+  auto* window = new WindowWidget(std::move(owned), flagsOf(form.design()));
+  windows_.emplace_back(window);
+  build(fv);
+}
+
+void FrontEnd::build(FormView& fv) {
+  Form& form = *fv.form;
+  WindowWidget* w = fv.window;
+  w->setWindowTitle(toQString(form.caption()));
+  w->setWindowIcon(programIcon_);
+  w->setAttribute(Qt::WA_DeleteOnClose, false);
+
+  ControlSet& set = *form.controlSet();
+  const bool hasMenus = std::any_of(set.all().begin(), set.all().end(),
+                                    [](const Control* c) { return c->kind() == Kind::Menu; });
+  if (hasMenus) {
+    fv.menuBar = new QMenuBar(w);
+    fv.menuBar->setNativeMenuBar(false);  // inside the window, so the client area stays where it is designed
+    QPalette pal = fv.menuBar->palette();
+    for (auto role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+      pal.setColor(QPalette::Disabled, role, pal.color(QPalette::Active, role));
+    fv.menuBar->setPalette(pal);
+  }
+  fv.client = new Surface(fv, nullptr, w);
+
+  fv.controls.reserve(set.all().size());
+  for (Control* c : set.all()) {
+    if (c->kind() == Kind::Timer) continue;
+    auto cv = std::make_unique<ControlView>();
+    cv->control = c;
+    cv->owner = &fv;
+    c->view = cv.get();
+    fv.controls.push_back(std::move(cv));
+  }
+  if (hasMenus) buildMenus(fv);
+  for (auto& cv : fv.controls)
+    if (cv->control->kind() != Kind::Menu) buildControl(fv, *cv);
+  setTabOrder(fv);
+  for (auto& cv : fv.controls) apply(*cv, ~0u);
+  if (form.picture()) fv.picture = pixmapOf(form.picture());
+  resizeWindow(fv);
+}
+
+void FrontEnd::buildMenus(FormView& fv) {
+  const auto& all = fv.form->controlSet()->all();
+  auto holdsOthers = [&all](const MenuItem* m) {
+    return std::any_of(all.begin(), all.end(), [m](const Control* c) {
+      return c->kind() == Kind::Menu && static_cast<const MenuItem*>(c)->menuParent() == m;
+    });
+  };
+  for (auto& owned : fv.controls) {
+    ControlView* cv = owned.get();
+    if (cv->control->kind() != Kind::Menu) continue;
+    auto* item = static_cast<MenuItem*>(cv->control);
+    const QString caption = toQString(item->caption());
+    MenuItem* parent = item->menuParent();
+    ControlView* pv = parent != nullptr ? viewOf(*parent) : nullptr;
+    if (parent != nullptr && (pv == nullptr || pv->menu == nullptr))
+      continue;  // its menu was declared after it
+    if (parent == nullptr || holdsOthers(item)) {
+      cv->menu = parent == nullptr ? fv.menuBar->addMenu(caption) : pv->menu->addMenu(caption);
+      cv->action = cv->menu->menuAction();
+      // A menu's own Click comes as it opens, so it can set its entries first.
+      QObject::connect(cv->menu, &QMenu::aboutToShow, cv->menu, [this, cv] {
+        if (auto* m = static_cast<MenuItem*>(cv->control)) input([m] { m->userClick(); });
+      });
+      continue;
+    }
+    if (item->separator()) {
+      cv->action = pv->menu->addSeparator();
+      continue;
+    }
+    cv->action = pv->menu->addAction(caption);
+    if (item->shortcut() != Shortcut::None) {
+      cv->action->setShortcut(keyOf(item->shortcut()));
+      cv->action->setShortcutContext(Qt::WindowShortcut);
+      fv.window->addAction(cv->action);  // the shortcut works while the menu is closed
+    }
+    QObject::connect(cv->action, &QAction::triggered, cv->action, [this, cv] {
+      auto* m = static_cast<MenuItem*>(cv->control);
+      if (m == nullptr) return;
+      // The check mark is the model's: undo Qt's own toggle before the click.
+      showCheck(*cv->action, m->checked());
+      input([m] { m->userClick(); });
+    });
+  }
+}
+
+void FrontEnd::buildControl(FormView& fv, ControlView& cv) {
+  Control& c = *cv.control;
+  Surface* container = fv.client;
+  if (Frame* frame = c.parent()) {
+    ControlView* pv = viewOf(*frame);
+    if (pv != nullptr && pv->widget != nullptr) container = static_cast<Surface*>(pv->widget);
+  }
+  cv.container = container;
+  if (lightweight(c.kind())) {
+    container->addLightweight(&cv);
+    return;
+  }
+  QWidget* w = nullptr;
+  switch (c.kind()) {
+    case Kind::TextBox:
+      if (static_cast<TextBox&>(c).multiLine())
+        w = new TextArea(cv, container);
+      else
+        w = new LineBox(cv, container);
+      break;
+    case Kind::CommandButton:
+    case Kind::FormsButton:
+      w = new Button(cv, container);
+      break;
+    case Kind::OptionButton:
+      if (static_cast<OptionButton&>(c).graphical())
+        w = new Button(cv, container);
+      else
+        w = new RadioBox(cv, container);
+      break;
+    case Kind::CheckBox:
+      w = new TickBox(cv, container);
+      break;
+    case Kind::ListBox:
+    case Kind::FileListBox:
+      w = new ItemList(cv, container);
+      break;
+    case Kind::DirListBox:
+      w = new FolderList(cv, container);
+      break;
+    case Kind::Frame:
+      w = new Surface(fv, &cv, container);
+      break;
+    default:
+      return;
+  }
+  cv.widget = w;
+  // Fonts never change at run time, nor do the captions of these kinds.
+  switch (c.kind()) {
+    case Kind::CommandButton:
+      w->setFont(fontOf(static_cast<CommandButton&>(c).font()));
+      break;
+    case Kind::FormsButton: {
+      auto& b = static_cast<FormsButton&>(c);
+      w->setFont(fontOf(b.font()));
+      static_cast<Button*>(w)->setText(captionOf(b.font(), b.caption()));
+      break;
+    }
+    case Kind::OptionButton: {
+      auto& o = static_cast<OptionButton&>(c);
+      w->setFont(fontOf(o.font()));
+      static_cast<QAbstractButton*>(w)->setText(captionOf(o.font(), o.caption()));
+      break;
+    }
+    case Kind::CheckBox: {
+      auto& k = static_cast<CheckBox&>(c);
+      w->setFont(fontOf(k.font()));
+      static_cast<QAbstractButton*>(w)->setText(captionOf(k.font(), k.caption()));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void FrontEnd::setTabOrder(FormView& fv) {
+  std::vector<std::pair<int, QWidget*>> order;
+  int seq = 0;
+  for (Control* c : fv.form->controlSet()->all()) {
+    ++seq;
+    ControlView* cv = viewOf(*c);
+    if (cv == nullptr || cv->widget == nullptr || c->kind() == Kind::Frame) {
+      if (cv != nullptr && cv->widget != nullptr) cv->widget->setFocusPolicy(Qt::NoFocus);
+      continue;
+    }
+    order.emplace_back(c->tabIndex() >= 0 ? c->tabIndex() : 100000 + seq, cv->widget);
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1].second, order[i].second);
+}
+
+// --- pushing changes -----------------------------------------------------------------------
+
+void FrontEnd::sync() {
+  if (rt_ == nullptr || syncing_) return;
+  syncing_ = true;
+  for (Form* f : rt_->forms()) {
+    FormView* fv = viewOf(*f);
+    if (fv == nullptr || !f->isLoaded()) continue;
+    ControlSet* set = f->controlSet();
+    for (Control* c : set->changed())
+      if (ControlView* cv = viewOf(*c)) apply(*cv, c->changes());
+    set->clearChanged();
+    if (const std::uint32_t bits = f->changes()) {
+      f->clearChanges();
+      applyForm(*fv, bits);
+    }
+  }
+  syncing_ = false;
+}
+
+void FrontEnd::applyLightweight(ControlView& cv) {
+  const QRect now = cv.control->visible() ? Surface::extentOf(*cv.control) : QRect();
+  if (!cv.drawn.isNull()) cv.container->update(cv.drawn);
+  if (!now.isNull()) cv.container->update(now);
+  // Kept even while hidden, so that showing it again repaints its place.
+  cv.drawn = Surface::extentOf(*cv.control);
+}
+
+void FrontEnd::apply(ControlView& cv, std::uint32_t bits) {
+  Control& c = *cv.control;
+  if (c.kind() == Kind::Menu) {
+    if (cv.action == nullptr) return;
+    auto& m = static_cast<MenuItem&>(c);
+    if (bits & change::Visible) cv.action->setVisible(m.visible());
+    if (bits & change::Enabled) cv.action->setEnabled(m.enabled());
+    if (bits & change::Value) showCheck(*cv.action, m.checked());
+    return;
+  }
+  if (lightweight(c.kind())) {
+    applyLightweight(cv);
+    return;
+  }
+  QWidget* w = cv.widget;
+  if (w == nullptr) return;
+  if (bits & change::Geometry) w->setGeometry(rectOf(c.place()));
+  if (bits & change::Enabled) w->setEnabled(c.enabled());
+  if (bits & (change::Colour | change::Enabled)) showLook(cv);
+  switch (c.kind()) {
+    case Kind::TextBox: {
+      auto& t = static_cast<TextBox&>(c);
+      if (bits & (change::Text | change::Caret | change::Style)) {
+        if (t.multiLine())
+          static_cast<TextArea*>(w)->showModel((bits & change::Caret) != 0);
+        else
+          static_cast<LineBox*>(w)->showModel();
+      }
+      break;
+    }
+    case Kind::CommandButton: {
+      auto& b = static_cast<CommandButton&>(c);
+      auto* button = static_cast<Button*>(w);
+      if (bits & change::Text) button->setText(captionOf(b.font(), b.caption()));
+      if (bits & change::Picture) button->setPicture(b.picture() ? pixmapOf(b.picture()) : QPixmap());
+      break;
+    }
+    case Kind::OptionButton: {
+      auto& o = static_cast<OptionButton&>(c);
+      auto* b = static_cast<QAbstractButton*>(w);
+      if (bits & change::Value) {
+        const QSignalBlocker block(b);
+        b->setChecked(o.value());
+      }
+      break;
+    }
+    case Kind::CheckBox:
+      if (bits & change::Value) {
+        auto* b = static_cast<QAbstractButton*>(w);
+        const QSignalBlocker block(b);
+        b->setChecked(static_cast<CheckBox&>(c).value() == 1);
+      }
+      break;
+    case Kind::ListBox:
+    case Kind::FileListBox:
+      if (bits & change::Items) static_cast<ItemList*>(w)->showModel();
+      break;
+    case Kind::DirListBox:
+      if (bits & change::Items) static_cast<FolderList*>(w)->showModel();
+      break;
+    default:
+      break;
+  }
+  // Shown last, so that a control appears with its new content.
+  if (bits & change::Visible) w->setVisible(c.visible());
+}
+
+void FrontEnd::applyForm(FormView& fv, std::uint32_t bits) {
+  Form& f = *fv.form;
+  if (bits & formChange::Caption) fv.window->setWindowTitle(toQString(f.caption()));
+  if (bits & formChange::Picture) {
+    fv.picture = f.picture() ? pixmapOf(f.picture()) : QPixmap();
+    fv.client->update();
+  }
+  if (bits & formChange::Enabled) fv.window->setEnabled(f.enabled());
+  if (bits & formChange::Height) resizeWindow(fv);
+  if (bits & formChange::Focus) focusActive(fv);
+}
+
+void FrontEnd::resizeWindow(FormView& fv) {
+  Form& f = *fv.form;
+  const FormDesign& d = f.design();
+  const int width = px(d.clientWidth);
+  // A height set at run time counts a classic frame, title bar and menu bar: the
+  // client area below the menu bar keeps what the design showed in it.
+  const int height = f.height() > 0 ? std::max(0, px(f.height()) - kClassicFramePixels) : px(d.clientHeight);
+  int menu = 0;
+  if (fv.menuBar != nullptr) {
+    const int h = fv.menuBar->heightForWidth(width);
+    menu = h > 0 ? h : fv.menuBar->sizeHint().height();
+  }
+  if (d.border == BorderStyle::Sizable)
+    fv.window->resize(width, menu + height);
+  else
+    fv.window->setFixedSize(width, menu + height);
+  fv.window->layOut();
+}
+
+void FrontEnd::focusActive(FormView& fv) {
+  Control* a = fv.form->activeControl();
+  ControlView* cv = a != nullptr ? viewOf(*a) : nullptr;
+  if (cv == nullptr || cv->widget == nullptr) return;
+  if (fv.window->focusWidget() != cv->widget) cv->widget->setFocus(Qt::OtherFocusReason);
+}
+
+void FrontEnd::qtFocused(ControlView& v) {
+  if (syncing_ || v.control == nullptr) return;
+  Control* c = v.control;
+  if (c->hasFocus() || !c->canTakeFocus()) return;
+  c->setFocus();
+  sync();
+}
+
+// --- windows come and go -----------------------------------------------------------------
+
+void FrontEnd::place(FormView& fv) {
+  auto it = lastPlace_.find(fv.form);
+  if (it != lastPlace_.end()) {
+    fv.window->move(it->second);
+    return;
+  }
+  if (!fv.form->design().centred) return;
+  QScreen* screen = nullptr;
+  if (QWidget* active = QApplication::activeWindow()) screen = active->screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  const QSize size = fv.window->size();
+  fv.window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void FrontEnd::formShown(Form& form) {
+  FormView* fv = viewOf(form);
+  if (fv == nullptr) return;
+  sync();
+  WindowWidget* w = fv->window;
+  if (!w->isVisible()) place(*fv);
+  if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+  w->show();
+  w->raise();
+  w->activateWindow();
+  focusActive(*fv);
+}
+
+void FrontEnd::formUnloaded(Form& form) {
+  FormView* fv = viewOf(form);
+  if (fv == nullptr) return;
+  WindowWidget* w = fv->window;
+  if (w->isVisible()) lastPlace_[&form] = w->pos();
+  fv->detach();
+  w->hide();
+  graveyard_.push_back(w);
+  if (busy_ == 0) bury();
+}
+
+void FrontEnd::bury() {
+  if (busy_ > 0) return;
+  std::vector<WindowWidget*> dead;
+  dead.swap(graveyard_);
+  for (WindowWidget* w : dead) {
+    windows_.erase(std::remove(windows_.begin(), windows_.end(), w), windows_.end());
+    delete w;
+  }
+}
+
+void FrontEnd::programEnded() {
+  scheduler_.stop();
+  for (const QPointer<WindowWidget>& w : windows_)
+    if (!w.isNull()) w->hide();
+  // The running loops return once the current event is done. With none running
+  // there is nothing to stop, and asking would make every later loop return at
+  // once: whoever starts one checks Runtime::ended() first.
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
+
+// --- host services --------------------------------------------------------------------------
+
+MsgResult FrontEnd::messageBox(const MessageBoxRequest& request) {
+  sync();
+  QWidget* parent = nullptr;
+  if (rt_ != nullptr && rt_->activeForm() != nullptr) {
+    FormView* fv = viewOf(*rt_->activeForm());
+    if (fv != nullptr && fv->window->isVisible()) parent = fv->window;
+  }
+  QMessageBox box(parent);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.setWindowTitle(toQString(request.title));
+  box.setText(toQString(request.text));
+  switch (request.icon) {
+    case MsgIcon::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case MsgIcon::Exclamation:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case MsgIcon::Question:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case MsgIcon::Critical:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case MsgIcon::None:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
+  }
+  // The buttons speak the game's language, plain as classic ones, without the theme's icons.
+  auto label = [&box](QMessageBox::StandardButton which, const QString& text) {
+    QAbstractButton* b = box.button(which);
+    b->setText(text);
+    b->setIcon(QIcon());
+    return b;
+  };
+  QAbstractButton* yes = nullptr;
+  if (request.buttons == MsgButtons::YesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    yes = label(QMessageBox::Yes, QStringLiteral(u"Sí"));
+    label(QMessageBox::No, QStringLiteral("No"));
+    box.setDefaultButton(QMessageBox::Yes);
+  } else {
+    box.setStandardButtons(QMessageBox::Ok);
+    label(QMessageBox::Ok, QStringLiteral("Aceptar"));
+  }
+  // Timers go on ticking while the box waits.
+  arm();
+  ++busy_;
+  box.exec();
+  --busy_;
+  const bool saidYes = yes != nullptr && box.clickedButton() == yes;
+  if (busy_ == 0 && !graveyard_.empty()) QTimer::singleShot(0, &scheduler_, [this] { bury(); });
+  if (request.buttons == MsgButtons::YesNo) return saidYes ? MsgResult::Yes : MsgResult::No;
+  return MsgResult::Ok;
+}
+
+std::optional<Picture> FrontEnd::loadPicture(StringView path) { return readPicture(path); }
+
+// --- the scheduler -----------------------------------------------------------------------------
+
+void FrontEnd::afterEvent() {
+  if (batching_ > 0) return;
+  sync();
+  arm();
+}
+
+void FrontEnd::arm() {
+  if (rt_ == nullptr || rt_->clockKind() != ClockKind::Real || rt_->ended()) {
+    scheduler_.stop();
+    armedFor_.reset();
+    return;
+  }
+  const std::optional<std::int64_t> due = rt_->nextDue();
+  if (!due) {
+    scheduler_.stop();
+    armedFor_.reset();
+    return;
+  }
+  if (scheduler_.isActive() && armedFor_ == due) return;
+  armedFor_ = due;
+  const std::int64_t wait = std::clamp<std::int64_t>(*due - rt_->now(), 0, INT_MAX);
+  scheduler_.start(static_cast<int>(wait));
+}
+
+void FrontEnd::tick() {
+  if (rt_ == nullptr) return;
+  armedFor_.reset();
+  // Every tick due now runs in one batch; the widgets are brought up to date once after it.
+  ++batching_;
+  rt_->runDue();
+  --batching_;
+  sync();
+  arm();
+  if (busy_ == 0 && !graveyard_.empty()) bury();
+}
+
+}  // namespace forms::qt

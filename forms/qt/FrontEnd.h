@@ -1,0 +1,115 @@
+#pragma once
+// The Qt front end: the host that draws every loaded window of the forms
+// runtime with Qt Widgets and feeds a person's input back through the
+// controls' user entries. The model is the truth: after each event and each
+// batch of timer ticks the front end copies what changed into the widgets.
+//
+// Construction, with a QApplication in place:
+//   FrontEnd fe;
+//   forms::Runtime rt(fe, forms::ClockKind::Real);
+//   fe.attach(rt);
+// On the real clock the front end wakes the scheduler with one single-shot
+// timer for the next due tick; on a virtual clock it arms nothing.
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "forms/Controls.h"
+#include "forms/Form.h"
+#include "forms/Runtime.h"
+
+namespace forms::qt {
+
+struct ControlView;
+struct FormView;
+class WindowWidget;
+
+class FrontEnd : public Host {
+ public:
+  FrontEnd();
+  ~FrontEnd() override;
+  FrontEnd(const FrontEnd&) = delete;
+  FrontEnd& operator=(const FrontEnd&) = delete;
+
+  void attach(Runtime& rt);
+
+  // The top-level widget of a loaded window, or nullptr.
+  QWidget* windowOf(Form& form) const;
+  // The client area, below the menu bar.
+  QWidget* clientOf(Form& form) const;
+  // The widget of a windowed control; nullptr for lightweight ones.
+  QWidget* widgetOf(const Control& c) const;
+  // The centre of a control in its window's client area, pixels.
+  QPoint clientPointOf(const Control& c) const;
+  // What the client area shows now.
+  QImage grabClient(Form& form);
+  // Pushes the model's changes into the widgets now.
+  void sync();
+
+  // Host
+  MsgResult messageBox(const MessageBoxRequest& request) override;
+  std::optional<Picture> loadPicture(StringView path) override;
+  void formLoaded(Form& form) override;
+  void formUnloaded(Form& form) override;
+  void formShown(Form& form) override;
+  void afterEvent() override;
+  void programEnded() override;
+
+  // For the views.
+  QPixmap pixmapOf(const Picture& p);
+  // Qt moved the focus (Tab, a click): the model follows.
+  void qtFocused(ControlView& v);
+  // Runs a person's input into the model. While input or a message box is on
+  // the stack, unloaded windows are only hidden; they go once it is safe.
+  template <class F>
+  void input(F&& f) {
+    ++busy_;
+    std::forward<F>(f)();
+    if (--busy_ == 0 && !graveyard_.empty()) QTimer::singleShot(0, &scheduler_, [this] { bury(); });
+  }
+
+ private:
+  void build(FormView& fv);
+  void buildMenus(FormView& fv);
+  void buildControl(FormView& fv, ControlView& cv);
+  void setTabOrder(FormView& fv);
+  void apply(ControlView& cv, std::uint32_t bits);
+  void applyForm(FormView& fv, std::uint32_t bits);
+  void applyLightweight(ControlView& cv);
+  void resizeWindow(FormView& fv);
+  void focusActive(FormView& fv);
+  void place(FormView& fv);
+  void arm();
+  void tick();
+  void bury();
+
+  Runtime* rt_ = nullptr;
+  QTimer scheduler_;
+  std::optional<std::int64_t> armedFor_;
+  int batching_ = 0;
+  bool syncing_ = false;
+  int busy_ = 0;
+  std::vector<QPointer<WindowWidget>> windows_;
+  std::vector<WindowWidget*> graveyard_;
+  std::map<const Form*, QPoint> lastPlace_;  // where each window last stood, for its next load
+  QIcon programIcon_;
+
+  struct CachedPicture {
+    Picture picture;  // holds the bitmap, so its address cannot be reused while cached
+    QPixmap pixmap;
+  };
+  std::vector<CachedPicture> pictures_;
+};
+
+}  // namespace forms::qt

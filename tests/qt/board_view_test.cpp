@@ -1,0 +1,117 @@
+// The real board drawn by the front end: its colours at the layout's places,
+// and real Qt clicks and keys reaching its handlers.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+
+#include "board/Game.h"
+#include "board/frmZandrio.h"
+#include "forms/Runtime.h"
+#include "forms/qt/FrontEnd.h"
+
+namespace {
+
+const QColor kBlue(27, 84, 227);
+const QColor kNavy(0, 0, 64);
+const QColor kSystemHighlight(0, 120, 215);
+
+class QtBoard : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fe.attach(rt);
+    game.w.frmZandrio = &board;
+    game.m.blnFriendsMode = true;
+    game.m.intPlayersInTurn = 2;
+    game.m.intPlayersWithoutSetter = 2;
+    game.m.intPlayersWithSetter = 3;
+    game.m.intCurrentPlayer = 1;
+    rt.dispatch([this] { board.show(); });
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+  zandrio::frmZandrioControls& k() { return board.c(); }
+  QPoint at(const forms::Control& c) const { return fe.clientPointOf(c); }
+
+  forms::qt::FrontEnd fe;
+  forms::Runtime rt{fe, forms::ClockKind::Virtual};
+  zandrio::Game game{rt};
+  zandrio::frmZandrio board{game};
+};
+
+TEST_F(QtBoard, OpensWithItsBluePanelsFrameLinesAndHiddenCells) {
+  const QImage shot = fe.grabClient(board);
+  // The outer height 6165 leaves 343 pixels under the menu bar: down to about 5100 twips.
+  ASSERT_EQ(shot.size(), QSize(817, 343));
+
+  struct Case {
+    const char* what;
+    QPoint point;
+    QColor colour;
+  };
+  const Case cases[] = {
+      {"player panel", {615, 52}, kBlue},
+      {"strip above the player panel", {700, 12}, kBlue},
+      {"theme bar", {700, 100}, kBlue},
+      {"the \"!\" area, under its mark", {74, 52}, kBlue},
+      {"Line2 under the top row", {400, 64}, kBlue},
+      {"Line2 is five pixels wide", {400, 62}, kBlue},
+      {"Line2's lower edge", {400, 66}, kBlue},
+      {"Line1 right of the gallows", {216, 200}, kBlue},
+      {"Line1 is five pixels wide", {214, 200}, kBlue},
+      {"a strike box keeps the system highlight", {244, 40}, kSystemHighlight},
+      {"first cell, hidden: the white window shows", {256, 160}, Qt::white},
+      {"last cell, hidden", {776, 256}, Qt::white},
+      {"the gallows panel's frame, its lower edge", {100, 336}, kNavy},
+  };
+  for (const Case& c : cases) EXPECT_EQ(QColor(shot.pixel(c.point)), c.colour) << c.what;
+}
+
+TEST_F(QtBoard, TheGameButtonTurnsBlueUnderThePointer) {
+  QWidget* jugar = fe.widgetOf(k().cmdGame);
+  ASSERT_NE(jugar, nullptr);
+  const QPoint corner = jugar->geometry().topLeft() + QPoint(6, 6);
+  EXPECT_EQ(QColor(fe.grabClient(board).pixel(corner)), QColor(Qt::white));
+  // Two moves: Qt sends none for a pointer already where it is asked to go.
+  QTest::mouseMove(jugar, QPoint(20, 10));
+  QTest::mouseMove(jugar, QPoint(21, 10));
+  EXPECT_EQ(QColor(fe.grabClient(board).pixel(corner)), kBlue);
+}
+
+TEST_F(QtBoard, RealClicksAndKeysReachTheBoard) {
+  // The player panel passes the turn.
+  QTest::mouseClick(fe.clientOf(board), Qt::LeftButton, {}, at(k().lblPlayer));
+  EXPECT_EQ(game.m.intCurrentPlayer, 2);
+  rt.advance(10);
+  EXPECT_EQ(k().lblPlayer.caption(), u"Jugador 2");
+
+  // "JUGAR" opens the theme box and disables the board, as it does while a phrase dialog is open.
+  QTest::mouseClick(fe.widgetOf(k().cmdGame), Qt::LeftButton);
+  EXPECT_FALSE(board.enabled());
+  EXPECT_FALSE(fe.windowOf(board)->isEnabled());
+  auto* theme = static_cast<QLineEdit*>(fe.widgetOf(k().txtTheme));
+  EXPECT_TRUE(theme->isVisible());
+  QTest::keyClicks(theme, "ANIMALES");
+  EXPECT_EQ(k().txtTheme.text(), u"") << "a disabled board takes no keys";
+
+  // The dialog gives the board back.
+  rt.dispatch([this] { board.setEnabled(true); });
+  QTest::keyClicks(theme, "ANIMALES");
+  EXPECT_EQ(k().txtTheme.text(), u"ANIMALES");
+  EXPECT_EQ(theme->text(), "ANIMALES");
+
+  // Enter confirms the theme and opens the guessing in the letter box.
+  QTest::keyClick(theme, Qt::Key_Return);
+  EXPECT_TRUE(game.m.blnGuessingOpen);
+  EXPECT_EQ(game.m.strTheme, u"ANIMALES");
+  auto* letter = static_cast<QLineEdit*>(fe.widgetOf(k().txtLetter));
+  EXPECT_TRUE(letter->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), letter);
+  QTest::keyClick(letter, 'e');
+  EXPECT_EQ(k().txtLetter.text(), u"e");
+  EXPECT_EQ(letter->text(), "e");
+}
+
+}  // namespace
