@@ -164,7 +164,7 @@ bool Form::userMouseMove() {
 }
 
 bool Form::userClose() {
-  if (!isShown() || !design_.controlBox) return false;
+  if (!isShown() || !enabled_ || !design_.controlBox) return false;
   runtime_.dispatch([this] { unload(); });
   return true;
 }

@@ -203,6 +203,8 @@ TEST_F(RuntimeTest, DisabledControlOrWindowTakesNoInput) {
   EXPECT_FALSE(w.c().txtName.userType(u"a"));
   EXPECT_FALSE(w.c().mnuNew.userClick());
   EXPECT_FALSE(w.userMouseMove());
+  EXPECT_FALSE(w.userClose());
+  EXPECT_TRUE(w.isShown());
   w.setEnabled(true);
   w.c().fraBox.setEnabled(false);  // a disabled frame disables what it holds
   EXPECT_FALSE(w.c().txtInFrame.userType(u"a"));
