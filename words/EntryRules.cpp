@@ -16,6 +16,13 @@ char16_t toCapital(char16_t ch) {
   return ch;
 }
 
+forms::String capitalCopy(forms::StringView typed) {
+  forms::String upper;
+  upper.reserve(typed.size());
+  for (char16_t ch : typed) upper.push_back(toCapital(ch));
+  return upper;
+}
+
 bool inPhraseSet(char16_t ch) {
   return (ch >= u'A' && ch <= u'Z') || ch == u'Ñ' || (ch >= u'0' && ch <= u'9') || ch == u' ';
 }

@@ -23,6 +23,12 @@ std::int16_t allowedKey(std::int16_t key, forms::StringView boxText);
 // "a" to "z" and "ñ" become capitals; every other character stays as it is.
 char16_t toCapital(char16_t ch);
 
+// The upper-case copy of what was typed, one character at a time.
+forms::String capitalCopy(forms::StringView typed);
+
+// Shown by "OK" when the copy holds a character outside the phrase set.
+constexpr forms::StringView kSymbolMessage = u"Espere, hay mínimo un símbolo, revise si los hay y quítelos.";
+
 // The characters a phrase of the game may hold: A to Z, Ñ, the digits and the blank.
 bool inPhraseSet(char16_t ch);
 

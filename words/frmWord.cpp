@@ -169,11 +169,7 @@ void frmWord::cmdOk_Click() {
   Module1& m = g.m;
   auto& k = c();
 
-  const forms::String& typed = k.txtWord.text();
-  forms::String upper;
-  upper.reserve(typed.size());
-  for (char16_t ch : typed) upper.push_back(toCapital(ch));
-  k.txtWord2.setText(upper);
+  k.txtWord2.setText(capitalCopy(k.txtWord.text()));
 
   const forms::String& copy = k.txtWord2.text();
   intBlanks = 0;
@@ -185,8 +181,7 @@ void frmWord::cmdOk_Click() {
     if (!inPhraseSet(strCheckChar.front())) blnValid = false;
   }
   if (!blnValid) {
-    g.rt.msgBox(u"Espere, hay mínimo un símbolo, revise si los hay y quítelos.", forms::MsgButtons::Ok,
-                forms::MsgIcon::Exclamation);
+    g.rt.msgBox(kSymbolMessage, forms::MsgButtons::Ok, forms::MsgIcon::Exclamation);
     return;
   }
   m.intPhraseLength = intCheckLength;

@@ -19,14 +19,11 @@
 #include <algorithm>
 #include <climits>
 
+#include "assets/Assets.h"
 #include "forms/qt/Look.h"
 #include "forms/qt/PictureReader.h"
 #include "forms/qt/Views.h"
 
-#if __has_include("assets/Assets.h")
-#include "assets/Assets.h"
-#define FORMS_QT_HAS_ASSETS 1
-#endif
 
 namespace forms::qt {
 
@@ -41,7 +38,6 @@ ControlView* viewOf(const Control& c) { return static_cast<ControlView*>(c.view)
 FormView* viewOf(const Form& f) { return static_cast<FormView*>(f.view); }
 
 QIcon loadProgramIcon() {
-#ifdef FORMS_QT_HAS_ASSETS
   const auto bytes = assets::programIcon();
   QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
@@ -54,9 +50,6 @@ QIcon loadProgramIcon() {
     if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
   }
   return icon;
-#else
-  return QIcon();
-#endif
 }
 
 // The classic look, whatever the desktop's theme.
