@@ -21,11 +21,19 @@ struct Windows {
   forms::Form* frmAcerca = nullptr;   // about
 };
 
+// Where the program keeps and looks for things on this system; tests point
+// them at a temporary folder.
+struct Places {
+  forms::String backgroundFile;           // the background-path file
+  forms::String usersFolder = u"/home/";  // where the design dialog starts without a pick
+};
+
 struct Game {
   explicit Game(forms::Runtime& runtime) : rt(runtime) {}
   forms::Runtime& rt;
   Module1 m;
   Windows w;
+  Places places;
 };
 
 }  // namespace zandrio
