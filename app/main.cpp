@@ -7,6 +7,8 @@
 #include "board/frmZandrio.h"
 #include "forms/Runtime.h"
 #include "forms/qt/FrontEnd.h"
+#include "shell/frmInicio.h"
+#include "shell/frmMenu.h"
 #include "words/frmWTime.h"
 #include "words/frmWord.h"
 #include "words/frmWord2.h"
@@ -29,19 +31,17 @@ int main(int argc, char** argv) {
   zandrio::frmWord frmWord(game);
   zandrio::frmWord2 frmWord2(game);
   zandrio::frmWTime frmWTime(game);
+  zandrio::frmMenu frmMenu(game);
+  zandrio::frmInicio frmInicio(game);
   game.w.frmZandrio = &frmZandrio;
   game.w.frmWord = &frmWord;
   game.w.frmWord2 = &frmWord2;
   game.w.frmWTime = &frmWTime;
+  game.w.frmMenu = &frmMenu;
+  game.w.frmInicio = &frmInicio;
 
-  // The game opens on the board with one player in turn, a solo game.
-  game.m.blnFriendsMode = false;
-  game.m.intPlayersInTurn = 1;
-  game.m.intPlayersWithoutSetter = 1;
-  game.m.intPlayersWithSetter = 2;
-  game.m.intCurrentPlayer = 1;
-  game.m.intThemeIndex = 1;
-  rt.dispatch([&] { frmZandrio.show(); });
+  // The splash comes first; its animation opens the player menu.
+  rt.dispatch([&] { frmInicio.show(); });
   if (rt.ended()) return 0;
   return QApplication::exec();
 }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace assets::draw {
 
@@ -121,6 +124,78 @@ Image drawRedrawArrow() {
                             {onCircle.x + kLength * ahead.x, onCircle.y + kLength * ahead.y}),
                }),
                kInk);
+  return canvas.image();
+}
+
+Image drawSplashFrame(int k) {
+  constexpr int kWidth = 169;
+  constexpr int kBars = 7;
+  constexpr int kBarHeight = 25;
+  constexpr int kGap = 7;
+  constexpr int kHeight = kBars * kBarHeight + (kBars - 1) * kGap;
+  constexpr Rgb kShades[kBars] = {{191, 191, 255}, {128, 128, 255}, {64, 64, 255}, {0, 0, 255},
+                                  {0, 0, 191},     {0, 0, 128},     {0, 0, 64}};
+  const auto argb = [](Rgb c) { return 0xff000000u | c.r << 16 | c.g << 8 | c.b; };
+
+  // Exact colours on whole pixels: no anti-aliasing wanted here.
+  Image image{kWidth, kHeight, std::vector<std::uint32_t>(kWidth * kHeight, argb(kWhite))};
+  for (int bar = 0; bar < kBars; ++bar) {
+    const std::uint32_t fill = argb(kShades[(k - 1 + bar) % kBars]);
+    const int top = bar * (kBarHeight + kGap);
+    for (int y = top; y < top + kBarHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const bool outline = y == top || y == top + kBarHeight - 1 || x == 0 || x == kWidth - 1;
+        image.argb[static_cast<std::size_t>(y * kWidth + x)] = outline ? 0xff000000u : fill;
+      }
+    }
+  }
+  return image;
+}
+
+Image drawLogo() {
+  constexpr int kSize = 40;
+  Canvas canvas(kSize, kSize);
+  canvas.paint(rect(0, 0, kSize, kSize), kBoardBlue);
+  canvas.paint(anyOf({
+                   rect(8, 7, 32, 11),               // the beam
+                   stroke({30, 10}, {11, 30}, 4.6),  // the diagonal
+                   rect(8, 29, 32, 33),              // the floor
+               }),
+               kWhite);
+  canvas.paint(anyOf({
+                   rect(12.5, 11, 14.5, 17),             // the rope
+                   arc({13.5, 20.5}, 3.2, 1.8, 0, 360),  // the noose
+               }),
+               kRope);
+  return canvas.image();
+}
+
+Image drawHelpIcon() {
+  constexpr int kSize = 16;
+  // The mark pixel by pixel: at this size anti-aliased curves only blur it.
+  constexpr const char* kMark[] = {
+      "..####..",  //
+      ".##..##.",  //
+      ".....##.",  //
+      "....##..",  //
+      "...##...",  //
+      "...##...",  //
+      "........",  //
+      "...##...",  //
+      "...##...",  //
+  };
+  constexpr int kLeft = 4;
+  constexpr int kTop = 4;
+  Canvas canvas(kSize, kSize);
+  canvas.paint(disc({8, 8}, 7.8), kBoardBlue);
+  std::vector<Region> pixels;
+  for (int row = 0; row < static_cast<int>(std::size(kMark)); ++row) {
+    for (int column = 0; kMark[row][column] != 0; ++column) {
+      if (kMark[row][column] == '#')
+        pixels.push_back(rect(kLeft + column, kTop + row, kLeft + column + 1, kTop + row + 1));
+    }
+  }
+  canvas.paint(anyOf(std::move(pixels)), kWhite);
   return canvas.image();
 }
 

@@ -11,10 +11,26 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <stdexcept>
 
 namespace {
 
 constexpr QRgb kBoardBlue = qRgb(27, 84, 227);
+
+QImage imageOf(const assets::Pixels& p) {
+  return QImage(reinterpret_cast<const uchar*>(p.argb), p.width, p.height, p.width * 4,
+                QImage::Format_ARGB32);
+}
+
+QImage readIco(std::span<const std::uint8_t> ico, int* count = nullptr) {
+  QByteArray bytes =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(ico.data()), static_cast<qsizetype>(ico.size()));
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "ico");
+  if (count != nullptr) *count = reader.imageCount();
+  return reader.read();
+}
 
 bool near(QRgb a, QRgb b, int tolerance) {
   return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
@@ -110,6 +126,129 @@ TEST(RedrawArrow, IsAThinDarkCircleOpenAtTheTopWithItsHeadAtTheUpperRight) {
   EXPECT_LT(shade(cx - 7, cy), 128);
   EXPECT_GT(shade(cx, cy), 250);
   EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255));
+}
+
+// --- Splash frames --------------------------------------------------------------------------
+
+constexpr QRgb kShades[7] = {qRgb(191, 191, 255), qRgb(128, 128, 255), qRgb(64, 64, 255), qRgb(0, 0, 255),
+                             qRgb(0, 0, 191),     qRgb(0, 0, 128),     qRgb(0, 0, 64)};
+constexpr int kBarHeight = 25;
+constexpr int kBarPitch = 32;  // the bar and the white gap under it
+
+TEST(SplashFrames, SevenOutlinedBarsWithWhiteGapsStartingAtTheirOwnShade) {
+  for (int k = 1; k <= 7; ++k) {
+    SCOPED_TRACE(testing::Message() << "frame " << k);
+    const assets::Pixels frame = assets::splashFrame(k);
+    ASSERT_EQ(frame.width, 169);
+    ASSERT_EQ(frame.height, 217);
+    const QImage image = imageOf(frame);
+    for (int bar = 0; bar < 7; ++bar) {
+      SCOPED_TRACE(testing::Message() << "bar " << bar);
+      const int top = bar * kBarPitch;
+      const int bottom = top + kBarHeight - 1;
+      const QRgb shade = kShades[(k - 1 + bar) % 7];
+      for (int x = 0; x < 169; ++x) {
+        ASSERT_EQ(image.pixel(x, top), qRgb(0, 0, 0)) << x;
+        ASSERT_EQ(image.pixel(x, bottom), qRgb(0, 0, 0)) << x;
+        for (int y = top + 1; y < bottom; ++y) {
+          const QRgb expected = x == 0 || x == 168 ? qRgb(0, 0, 0) : shade;
+          ASSERT_EQ(image.pixel(x, y), expected) << x << "," << y;
+        }
+        for (int y = bottom + 1; y < std::min(top + kBarPitch, 217); ++y)
+          ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(SplashFrames, EachFrameBeforeMovesEveryShadeOneBarDown) {
+  for (int k = 1; k <= 7; ++k) {
+    const QImage frame = imageOf(assets::splashFrame(k));
+    const QImage before = imageOf(assets::splashFrame(k == 1 ? 7 : k - 1));
+    for (int bar = 0; bar < 7; ++bar) {
+      const int middle = bar * kBarPitch + kBarHeight / 2;
+      const int below = ((bar + 1) % 7) * kBarPitch + kBarHeight / 2;
+      EXPECT_EQ(before.pixel(84, below), frame.pixel(84, middle)) << "frame " << k << ", bar " << bar;
+    }
+  }
+}
+
+TEST(SplashFrames, OnlySevenExist) {
+  EXPECT_THROW(assets::splashFrame(0), std::out_of_range);
+  EXPECT_THROW(assets::splashFrame(8), std::out_of_range);
+}
+
+// --- Logo ----------------------------------------------------------------------------------
+
+TEST(Logo, IsAMarkOnABlueGround) {
+  const assets::Pixels logo = assets::logo();
+  ASSERT_EQ(logo.width, 40);
+  ASSERT_EQ(logo.height, 40);
+  const QImage image = imageOf(logo);
+  int blue = 0, white = 0;
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const QRgb pixel = image.pixel(x, y);
+      ASSERT_EQ(qAlpha(pixel), 255) << x << "," << y;
+      blue += pixel == kBoardBlue;
+      white += pixel == qRgb(255, 255, 255);
+    }
+  }
+  EXPECT_GT(blue, 40 * 40 / 3);
+  EXPECT_GT(white, 40 * 40 / 10);
+}
+
+// --- Help window -----------------------------------------------------------------------------
+
+TEST(HelpBackground, TheBoardIsDrawnWhereTheHelpWindowShowsItClearOfItsText) {
+  const assets::Pixels background = assets::helpBackground();
+  ASSERT_EQ(background.width, 831);
+  ASSERT_EQ(background.height, 529);
+  const QImage image = imageOf(background);
+
+  // Under the help text, past the window's first size, and under the link to the causes, plain white.
+  const auto plainWhite = [&](const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x)
+        if (image.pixel(x, y) != qRgb(255, 255, 255)) return false;
+    return true;
+  };
+  EXPECT_TRUE(plainWhite(QRect(0, 0, 831, 80)));
+  EXPECT_TRUE(plainWhite(QRect(745, 0, 831 - 745, 529)));
+  EXPECT_TRUE(plainWhite(QRect(0, 441, 831, 529 - 441)));
+  EXPECT_TRUE(plainWhite(QRect(368, 412, 745 - 368, 441 - 412)));
+
+  int opaque = 0, boardBlue = 0, highlight = 0;
+  for (int y = 0; y < 529; ++y) {
+    for (int x = 0; x < 831; ++x) {
+      const QRgb pixel = image.pixel(x, y);
+      opaque += qAlpha(pixel) == 255;
+      boardBlue += pixel == kBoardBlue;
+      highlight += pixel == qRgb(0, 120, 215);
+    }
+  }
+  EXPECT_EQ(opaque, 831 * 529);
+  // The board's panels and its eight strike boxes.
+  EXPECT_GT(boardBlue, 5000);
+  EXPECT_GT(highlight, 8 * 200);
+}
+
+TEST(HelpIcon, QtReadsOneSixteenPixelImageAtEightBits) {
+  const std::span<const std::uint8_t> ico = assets::helpIcon();
+  int count = 0;
+  const QImage image = readIco(ico, &count);
+  ASSERT_EQ(count, 1);
+  EXPECT_EQ(bitsPerPixel(ico, 0), 8);
+  ASSERT_EQ(image.size(), QSize(16, 16));
+
+  // Clear corners, a blue disc, a white mark in its middle.
+  EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+  EXPECT_EQ(qAlpha(image.pixel(15, 15)), 0);
+  EXPECT_TRUE(near(image.pixel(2, 8), kBoardBlue, 4));
+  int white = 0;
+  for (int y = 4; y < 13; ++y)
+    for (int x = 4; x < 12; ++x) white += image.pixel(x, y) == qRgb(255, 255, 255);
+  EXPECT_GE(white, 16);
 }
 
 }  // namespace
