@@ -1,12 +1,17 @@
 // Zandrio: the forms runtime on the real clock, drawn by the Qt front end.
 
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QStyleFactory>
 
 #include "board/Game.h"
 #include "board/frmZandrio.h"
 #include "forms/Runtime.h"
 #include "forms/qt/FrontEnd.h"
+#include "shell/frmAcerca.h"
+#include "shell/frmAyuda.h"
+#include "shell/frmDiseño.h"
 #include "shell/frmInicio.h"
 #include "shell/frmMenu.h"
 #include "words/frmWTime.h"
@@ -33,12 +38,27 @@ int main(int argc, char** argv) {
   zandrio::frmWTime frmWTime(game);
   zandrio::frmMenu frmMenu(game);
   zandrio::frmInicio frmInicio(game);
+  zandrio::frmDiseño frmDiseño(game);
+  zandrio::frmAyuda frmAyuda(game);
+  zandrio::frmAcerca frmAcerca(game);
   game.w.frmZandrio = &frmZandrio;
   game.w.frmWord = &frmWord;
   game.w.frmWord2 = &frmWord2;
   game.w.frmWTime = &frmWTime;
   game.w.frmMenu = &frmMenu;
   game.w.frmInicio = &frmInicio;
+  game.w.frmDiseño = &frmDiseño;
+  game.w.frmAyuda = &frmAyuda;
+  game.w.frmAcerca = &frmAcerca;
+
+  // The background-path file lives in the user's configuration folder
+  // ($XDG_CONFIG_HOME, else ~/.config), made if it is missing so that
+  // "GUARDAR" can write there.
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (!config.isEmpty()) {
+    QDir().mkpath(config);
+    game.places.backgroundFile = (config + QStringLiteral("/Zandrio.txt")).toStdU16String();
+  }
 
   // The splash comes first; its animation opens the player menu.
   rt.dispatch([&] { frmInicio.show(); });

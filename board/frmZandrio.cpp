@@ -1,7 +1,10 @@
 #include "board/frmZandrio.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 
+#include "board/BackgroundFile.h"
 #include "forms/Runtime.h"
 
 namespace zandrio {
@@ -203,8 +206,23 @@ void frmZandrio::Form_Load() {
   applyBackgroundPathFile();
 }
 
-// Reading the background-path file comes with the design dialog that writes it.
-void frmZandrio::applyBackgroundPathFile() {}
+// Every failure here is silent: the board keeps the picture it has.
+void frmZandrio::applyBackgroundPathFile() {
+  if (g.places.backgroundFile.empty()) return;
+  const std::optional<forms::String> line = readBackgroundLine(g.places.backgroundFile);
+  if (!line) return;
+  auto& k = c();
+  k.List1.addItem(*line);
+  if (k.List1.list(0).empty()) {
+    k.List1.clear();
+    k.List1.addItem(k.lblComillas.caption());
+  }
+  const std::optional<forms::String> path = backgroundPathOfLine(k.List1.list(0));
+  if (!path) return;
+  std::optional<forms::Picture> picture = loadBackgroundPicture(g.rt, *path);
+  if (!picture) return;
+  setPicture(std::move(*picture));
+}
 
 // --- Game flow ------------------------------------------------------------------------------
 

@@ -37,8 +37,8 @@ constexpr std::size_t kCachedPictures = 64;
 ControlView* viewOf(const Control& c) { return static_cast<ControlView*>(c.view); }
 FormView* viewOf(const Form& f) { return static_cast<FormView*>(f.view); }
 
-QIcon loadProgramIcon() {
-  const auto bytes = assets::programIcon();
+// Every image of an .ico file held in memory.
+QIcon loadIcon(std::span<const std::uint8_t> bytes) {
   QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
@@ -125,7 +125,7 @@ FrontEnd::FrontEnd() {
       QApplication::style()->name().compare("fusion", Qt::CaseInsensitive) != 0)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(classicPalette());
-  programIcon_ = loadProgramIcon();
+  programIcon_ = loadIcon(assets::programIcon());
   scheduler_.setSingleShot(true);
   scheduler_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&scheduler_, &QTimer::timeout, [this] { tick(); });
@@ -205,7 +205,8 @@ void FrontEnd::build(FormView& fv) {
   Form& form = *fv.form;
   WindowWidget* w = fv.window;
   w->setWindowTitle(toQString(form.caption()));
-  w->setWindowIcon(programIcon_);
+  // The help window alone has an icon of its own; it opens rarely, so it is read each time.
+  w->setWindowIcon(form.design().icon == FormIcon::Help ? loadIcon(assets::helpIcon()) : programIcon_);
   w->setAttribute(Qt::WA_DeleteOnClose, false);
 
   ControlSet& set = *form.controlSet();

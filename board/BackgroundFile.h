@@ -1,0 +1,32 @@
+#pragma once
+// The background-path file: all the game keeps from one run to the next. One
+// line in Windows-1252: a double quote, the picture's full path, a double
+// quote, CR LF; two double quotes when there is no background. The design
+// dialog's "GUARDAR" writes it; every load of the board reads it.
+
+#include <optional>
+
+#include "forms/Picture.h"
+#include "forms/Runtime.h"
+#include "forms/Text.h"
+
+namespace zandrio {
+
+// Empties or creates the file and writes the path as its one line. False
+// when any step failed; the file is closed either way.
+bool writeBackgroundFile(forms::StringView file, forms::StringView strBackgroundPath);
+
+// The file's first line, nullopt when there is none: no file, an empty file,
+// a failed read. The rest of the file is never read.
+std::optional<forms::String> readBackgroundLine(forms::StringView file);
+
+// The path a line names: the line less its first and last characters,
+// whatever they are. nullopt for a line of one character.
+std::optional<forms::String> backgroundPathOfLine(forms::StringView line);
+
+// A background picture from a path, as the board and the design dialog take
+// one: an empty path gives no picture, nullopt is a failure. Only a plain
+// file is read, so a path naming a device or a pipe cannot hang the game.
+std::optional<forms::Picture> loadBackgroundPicture(forms::Runtime& rt, forms::StringView path);
+
+}  // namespace zandrio
