@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "board/BackgroundFile.h"
+#include "board/Palette.h"
 #include "forms/Runtime.h"
 
 namespace zandrio {
@@ -13,8 +14,8 @@ namespace {
 
 using forms::RGB;
 
-constexpr forms::Colour kBlue = RGB(27, 84, 227);
-constexpr forms::Colour kHoverGreen = RGB(96, 186, 37);
+constexpr forms::Colour kBlue = palette::Blue;
+constexpr forms::Colour kHoverGreen = palette::Green;
 constexpr forms::Colour kWhite = RGB(255, 255, 255);
 constexpr forms::Colour kRed = RGB(255, 0, 0);
 constexpr forms::Colour kGreen = RGB(0, 255, 0);
@@ -661,7 +662,7 @@ void frmZandrio::tmrZandrio_Timer() {
   k.Line4.setVisible(false);
   k.Line5.setVisible(false);
   k.Line6.setVisible(false);
-  for (int box = 1; box <= 8; ++box) lblStrike(box).setBackColor(RGB(207, 75, 51));
+  for (int box = 1; box <= 8; ++box) lblStrike(box).setBackColor(palette::Red);
   k.lblPlayer.setBackColor(kRed);
   k.lblPlayer2.setBackColor(kRed);
   k.txtTheme.setBackColor(RGB(237, 28, 36));

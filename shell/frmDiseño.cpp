@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "board/BackgroundFile.h"
+#include "board/Palette.h"
 #include "forms/Runtime.h"
 
 namespace zandrio {
@@ -13,8 +14,8 @@ namespace {
 
 using forms::RGB;
 
-constexpr forms::Colour kBlue = RGB(27, 84, 227);
-constexpr forms::Colour kHoverGreen = RGB(96, 186, 37);
+constexpr forms::Colour kBlue = palette::Blue;
+constexpr forms::Colour kHoverGreen = palette::Green;
 constexpr forms::Colour kWhite = RGB(255, 255, 255);
 constexpr forms::Colour kBlack = RGB(0, 0, 0);
 

@@ -5,6 +5,7 @@
 // pointer.
 
 #include "board/Game.h"
+#include "board/Palette.h"
 #include "forms/Colour.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
@@ -14,9 +15,9 @@ namespace zandrio {
 
 namespace menu_design {
 
-constexpr forms::Colour kRed = forms::RGB(207, 75, 51);
-constexpr forms::Colour kBlue = forms::RGB(27, 84, 227);
-constexpr forms::Colour kGreen = forms::RGB(96, 186, 37);  // under the pointer
+constexpr forms::Colour kRed = palette::Red;
+constexpr forms::Colour kBlue = palette::Blue;
+constexpr forms::Colour kGreen = palette::Green;  // under the pointer
 
 constexpr forms::Font rounded(double size) { return {forms::fonts::ArialRounded, size}; }
 

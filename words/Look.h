@@ -1,14 +1,15 @@
 #pragma once
 // The dialogs' design colours and fonts.
 
+#include "board/Palette.h"
 #include "forms/Colour.h"
 #include "forms/Design.h"
 
 namespace zandrio::look {
 
-constexpr forms::Colour Blue = forms::RGB(27, 84, 227);
-constexpr forms::Colour Red = forms::RGB(207, 75, 51);
-constexpr forms::Colour Green = forms::RGB(96, 186, 37);  // under the pointer
+constexpr forms::Colour Blue = palette::Blue;
+constexpr forms::Colour Red = palette::Red;
+constexpr forms::Colour Green = palette::Green;           // under the pointer
 constexpr forms::Colour DarkRed = forms::RGB(192, 0, 0);  // a red button before its window's load
 constexpr forms::Colour Ink = forms::RGB(0, 0, 64);       // text of the phrase boxes
 constexpr forms::Colour FrameGrey = forms::RGB(64, 64, 64);
