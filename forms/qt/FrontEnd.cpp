@@ -24,7 +24,6 @@
 #include "forms/qt/PictureReader.h"
 #include "forms/qt/Views.h"
 
-
 namespace forms::qt {
 
 namespace {

@@ -1,9 +1,8 @@
 #include "forms/qt/PictureReader.h"
 
-#include <memory>
-
 #include <QImageReader>
 #include <QString>
+#include <memory>
 
 namespace forms::qt {
 

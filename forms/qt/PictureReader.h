@@ -2,9 +2,8 @@
 // Pictures through Qt's image reader, with a ceiling on what a file may make
 // us allocate, so that a hostile or damaged file cannot exhaust memory.
 
-#include <optional>
-
 #include <QImage>
+#include <optional>
 
 #include "forms/Picture.h"
 #include "forms/Text.h"
