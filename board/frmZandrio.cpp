@@ -199,9 +199,10 @@ void frmZandrio::Form_Load() {
   if (m.blnShowAnimation) k.mnuMenuTime.setChecked(true);
   if (!m.blnShowSteps) k.mnuMenuLessons.setChecked(false);
 
-  // The picture picked during this run; one that no longer loads leaves the board without.
+  // The picture picked during this run; one that no longer loads leaves the board without. It
+  // goes through the same guard as the file's picture: its path may name a pipe by now.
   if (!m.strBackgroundFolder.empty())
-    setPicture(g.rt.loadPicture(m.strBackgroundPath).value_or(forms::Picture()));
+    setPicture(loadBackgroundPicture(g.rt, m.strBackgroundPath).value_or(forms::Picture()));
 
   // Then the picture the background-path file names, which replaces it.
   applyBackgroundPathFile();

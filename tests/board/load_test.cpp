@@ -1,11 +1,15 @@
 // The board window and its load: the design state every load brings back,
 // the theme label, the menu check marks and the background picture.
 
+#include <sys/stat.h>
+
 #include <QImage>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "BoardFixture.h"
 
@@ -307,6 +311,23 @@ TEST_F(BoardBackground, PictureThatNoLongerLoadsDoesNotStopTheLoad) {
     EXPECT_EQ(k().txtTheme.text(), u"Playa");
     EXPECT_EQ(k().lblPlayer.caption(), u"Jugador 1");
   }
+}
+
+TEST_F(BoardBackground, PickedPathThatNowNamesAPipeIsNeverOpened) {
+  const std::filesystem::path pipe = folder / "fondo.jpg";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::vector<String> asked;
+  host.pictureLoader = [&asked](StringView path) -> std::optional<forms::Picture> {
+    asked.emplace_back(path);
+    return std::nullopt;  // opening the pipe for real would hang the test
+  };
+  g.m.strTheme = u"Playa";
+  picked(forms::fromUtf8(pipe.string()));
+  board.show();
+  EXPECT_TRUE(asked.empty());
+  EXPECT_TRUE(board.isShown());
+  EXPECT_TRUE(board.picture().empty());
+  EXPECT_EQ(k().lblTheme.caption(), u"Playa");
 }
 
 }  // namespace

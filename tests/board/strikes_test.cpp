@@ -60,6 +60,34 @@ TEST_F(BoardStrikes, MissSoonAfterAnotherGetsItsWholeFlash) {
   EXPECT_EQ(k().Line1.borderColor(), kBlue);
 }
 
+TEST_F(BoardStrikes, FlashOfAMissEndsBlueAlsoOverTheEndColours) {
+  struct Ending {
+    const char* name;
+    StringView lastGuess;  // 100 ms after the seventh miss
+    StringView caption;
+    forms::Colour colour;
+  };
+  for (const Ending& e :
+       {Ending{"win", u"O", u"¡SALVADO!", kPureGreen}, Ending{"death", u"Z", u"¡MUERTO!", kPureRed}}) {
+    SCOPED_TRACE(e.name);
+    board.unload();
+    missesMade = 0;
+    playTyped(u"SO");
+    guess(u"S");
+    miss(7);
+    guess(e.lastGuess);
+    rt.advance(100);
+    ASSERT_EQ(k().lblGame.caption(), e.caption);
+    EXPECT_EQ(k().Line1.borderColor(), e.colour);
+    rt.advance(199);
+    EXPECT_EQ(k().Line1.borderColor(), e.colour);
+    rt.advance(1);  // 400 ms after the seventh miss
+    EXPECT_EQ(k().Line1.borderColor(), kBlue);
+    EXPECT_EQ(k().Line2.borderColor(), kBlue);
+    EXPECT_FALSE(k().tmrStrike.enabled());
+  }
+}
+
 TEST_F(BoardStrikes, FigureGrowsWithTheStrikesWithinATick) {
   playTyped(u"SOLA");
   //                        head face knot body arm arm leg leg marks
