@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -177,8 +178,11 @@ TEST_F(BackgroundFile, HiddenListHoldsTheLineReadOrTwoQuotesForAnEmptyOne) {
                         Case{"\r\n", u"\"\""}, Case{"a\nb\r\n", u"a\nb"}}) {
     SCOPED_TRACE(c.content);
     writeBytes(file, c.content);
-    board.unload();
-    board.show();
+    // Every load reads the file: the first show, then each "Nuevo juego".
+    if (board.isShown())
+      ASSERT_TRUE(board.c().mnuMenuNew.userClick());
+    else
+      board.show();
     ASSERT_EQ(board.c().List1.listCount(), 1);
     EXPECT_EQ(board.c().List1.list(0), c.held);
   }
@@ -232,7 +236,14 @@ TEST_F(BackgroundFile, AccentsAndEnyeAreOneByteEachAndReadBack) {
   board.show();
   ASSERT_TRUE(board.c().mnuMenuColors.userClick());
   auto& d = dialog.c();
-  ASSERT_TRUE(d.Dir1.setPath(forms::fromUtf8(folder.string())));
+  // Into the folder as a person goes: it is one of the start folder's own.
+  const auto& entries = d.Dir1.entries();
+  const auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) {
+    return !e.open && e.label == forms::fromUtf8(folder.filename().string());
+  });
+  ASSERT_NE(entry, entries.end());
+  ASSERT_TRUE(d.Dir1.userSelect(static_cast<int>(entry - entries.begin())));
+  ASSERT_EQ(d.Dir1.path(), forms::fromUtf8(folder.string()));
   ASSERT_EQ(d.File1.listCount(), 1);
   ASSERT_TRUE(d.File1.userSelect(0));
   ASSERT_TRUE(d.cmdOk.userClick());

@@ -327,6 +327,7 @@ TEST_F(DesignDialog, FileThatDoesNotLoadChangesNothingButTheStartFolder) {
   writePicture(photos / "quitada.jpg", 3, 3);
   fs::create_directories(users / "otra");
   writePicture(users / "otra" / "vieja.jpg", 2, 2);
+  { std::ofstream(users / "otra" / "rota.jpg") << ""; }
   open();
   browseTo(photos);
   pick(u"buena.jpg");
@@ -344,11 +345,8 @@ TEST_F(DesignDialog, FileThatDoesNotLoadChangesNothingButTheStartFolder) {
   }
   EXPECT_TRUE(host.boxes.empty());
 
-  // The folder is taken all the same.
+  // The folder is taken all the same, here another than that of the last good pick.
   browseTo(users / "otra");
-  g.m.strBackgroundFolder.clear();
-  std::ofstream(users / "otra" / "rota.jpg") << "";
-  dialog.c().File1.refresh();
   pick(u"rota.jpg");
   EXPECT_EQ(g.m.strBackgroundFolder, u16(users / "otra") + u"/");
   EXPECT_EQ(board.picture().width(), 5);
