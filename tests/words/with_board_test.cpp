@@ -37,6 +37,26 @@ TEST_F(WithBoard, ADrawnThemeReachesTheBoardAndIsConfirmedByIt) {
   EXPECT_EQ(g.m.strPhrase, u"PERRO");
 }
 
+TEST_F(WithBoard, OkRightAfterADrawStillBringsThatDrawsTheme) {
+  g.m.intThemeIndex = 9;
+  ASSERT_TRUE(b().cmdGame.userClick());
+  random->push(entryDraw(4));
+  ASSERT_TRUE(word.c().Option2.userClick());
+  rt.advance(110);
+  EXPECT_EQ(b().txtTheme.text(), u"ANIMAL O INSECTO");
+
+  // Turn the wheel and accept at once, before the board has copied the new theme.
+  random->push(entryDraw(0));
+  ASSERT_TRUE(word.c().cmdDer.userClick());
+  ASSERT_TRUE(word.c().cmdOk.userClick());
+  EXPECT_TRUE(boardGivenBack());
+  rt.advance(110);
+  EXPECT_TRUE(g.m.blnGuessingOpen);
+  EXPECT_EQ(g.m.strTheme, u"PLANTA O FLOR");
+  EXPECT_EQ(b().lblTheme.caption(), u"PLANTA O FLOR");
+  EXPECT_EQ(g.m.strPhrase, u"ALAMO");
+}
+
 TEST_F(WithBoard, ASoloGameWithAutomaticWordsNeedsOnlyJugar) {
   g.m.blnFriendsMode = false;
   g.m.blnAutoWord = true;
