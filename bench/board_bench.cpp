@@ -34,13 +34,27 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-// No front end: boxes are answered OK, pictures never load; events are counted.
+// No front end: boxes are answered OK, pictures never load; events are counted, and
+// so are the controls a front end would have to touch after each of them.
 class NullHost : public forms::Host {
  public:
   forms::MsgResult messageBox(const forms::MessageBoxRequest&) override { return forms::MsgResult::Ok; }
   std::optional<forms::Picture> loadPicture(forms::StringView) override { return std::nullopt; }
-  void afterEvent() override { ++events; }
+  void afterEvent() override {
+    ++events;
+    if (rt == nullptr) return;
+    for (forms::Form* f : rt->forms()) {
+      if (forms::ControlSet* set = f->controlSet()) {
+        touched += set->changed().size();
+        set->clearChanged();
+      }
+      if (f->changes() != 0) ++touched;
+      f->clearChanges();
+    }
+  }
+  forms::Runtime* rt = nullptr;
   std::uint64_t events = 0;
+  std::uint64_t touched = 0;
 };
 
 constexpr forms::StringView kLongPhrase = u"EL NIÑO COME 7 MANZANAS Y 3 PERAS CON PANE";
@@ -53,6 +67,7 @@ struct Table {
   zandrio::frmZandrio board{g};
 
   Table() {
+    host.rt = &rt;
     g.w.frmZandrio = &board;
     g.m.intPlayersInTurn = 2;
     g.m.intCurrentPlayer = 1;
@@ -90,9 +105,11 @@ void runSeconds(benchmark::State& state, Table& t) {
   t.rt.advance(2000);  // past every one-shot start-up tick
   const std::uint64_t allocationsBefore = allocations.load();
   const std::uint64_t eventsBefore = t.host.events;
+  const std::uint64_t touchedBefore = t.host.touched;
   for (auto _ : state) t.rt.advance(1000);
   const double ticks = static_cast<double>(t.host.events - eventsBefore);
   const double allocs = static_cast<double>(allocations.load() - allocationsBefore);
+  state.counters["controls_changed"] = static_cast<double>(t.host.touched - touchedBefore);
   state.counters["ticks_per_sim_second"] = ticks / static_cast<double>(state.iterations());
   state.counters["heap_allocs_per_tick"] = ticks > 0 ? allocs / ticks : 0;
   state.counters["heap_allocs"] = allocs;
