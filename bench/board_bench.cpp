@@ -4,33 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <optional>
 
 #include "board/Game.h"
 #include "board/frmZandrio.h"
 #include "forms/Runtime.h"
-
-// Every heap allocation of the process is counted.
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-
-void* allocate(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/CountedHeap.h"
 
 namespace {
 
@@ -103,12 +83,12 @@ struct Table {
 // One simulated second per iteration, with the allocations and ticks of the timed part.
 void runSeconds(benchmark::State& state, Table& t) {
   t.rt.advance(2000);  // past every one-shot start-up tick
-  const std::uint64_t allocationsBefore = allocations.load();
+  const std::uint64_t allocationsBefore = testsupport::heapAllocations();
   const std::uint64_t eventsBefore = t.host.events;
   const std::uint64_t touchedBefore = t.host.touched;
-  for (auto _ : state) t.rt.advance(1000);
+  for ([[maybe_unused]] auto _ : state) t.rt.advance(1000);
   const double ticks = static_cast<double>(t.host.events - eventsBefore);
-  const double allocs = static_cast<double>(allocations.load() - allocationsBefore);
+  const double allocs = static_cast<double>(testsupport::heapAllocations() - allocationsBefore);
   state.counters["controls_changed"] = static_cast<double>(t.host.touched - touchedBefore);
   state.counters["ticks_per_sim_second"] = ticks / static_cast<double>(state.iterations());
   state.counters["heap_allocs_per_tick"] = ticks > 0 ? allocs / ticks : 0;
@@ -118,7 +98,7 @@ void runSeconds(benchmark::State& state, Table& t) {
 void BM_BoardLoad(benchmark::State& state) {
   Table t;
   t.board.show();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     t.board.unload();
     t.board.show();
     benchmark::DoNotOptimize(t.board.c().lblLetter(42));
@@ -145,7 +125,7 @@ BENCHMARK(BM_GuessingSecondWith42Characters);
 
 void BM_WholeGameToAWin(benchmark::State& state) {
   Table t;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     t.board.unload();
     t.openGuessing(u"LA FRESA Y LA PERA");
     for (forms::StringView l : {u"A", u"B", u"F", u"R", u"E", u"S", u"C", u"L", u"Y", u"P"}) t.guess(l);

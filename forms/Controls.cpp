@@ -152,10 +152,12 @@ bool Label::userClick() {
   return userEvent([this] { call(onClick); });
 }
 bool Label::userDblClick() {
-  return userEvent([this] {
-    // A double click is a click, then the double click.
-    call(onDblClick);
-  });
+  if (!userClick()) return false;
+  userSecondClick();
+  return true;
+}
+bool Label::userSecondClick() {
+  return userEvent([this] { call(onDblClick); });
 }
 bool Label::userMouseMove() {
   return userEvent([this] { call(onMouseMove); });
@@ -343,6 +345,11 @@ bool TextBox::userClick() {
   });
 }
 bool TextBox::userDblClick() {
+  if (!userClick()) return false;
+  userSecondClick();
+  return true;
+}
+bool TextBox::userSecondClick() {
   return userEvent([this] {
     setFocus();
     call(onDblClick);
@@ -769,9 +776,9 @@ bool FileListBox::userSelect(int index) {
 // --- Timer -----------------------------------------------------------------------
 
 Timer::Timer(ControlSet& set, const TimerDesign& d)
-    : Control(set, Kind::Timer, d.name, nullptr, {}, false, false, -1), interval_(d.interval) {
+    : Control(set, Kind::Timer, d.name, nullptr, {}, false, d.enabled, -1), interval_(d.interval) {
   runtime().addTimer(this);
-  setEnabled(d.enabled);
+  if (d.enabled) runtime().arm(this);
 }
 
 Timer::~Timer() { runtime().removeTimer(this); }

@@ -159,7 +159,11 @@ class Label : public Control {
   std::function<void()> onClick, onDblClick, onMouseMove;
 
   bool userClick();
+  // A double click: the click of its first press, then the double click.
   bool userDblClick();
+  // The second press of a double click whose first press has given its click already: the
+  // double click alone. The front end, which sees the presses one at a time, uses this.
+  bool userSecondClick();
   bool userMouseMove();
 
  private:
@@ -229,7 +233,8 @@ class TextBox : public Control {
   bool userDelete();                // the Delete key
   bool userSetCaret(int pos, int length = 0);
   bool userClick();
-  bool userDblClick();
+  bool userDblClick();     // the click, then the double click (see Label)
+  bool userSecondClick();  // the double click alone (see Label)
   bool userMouseMove();
 
  private:

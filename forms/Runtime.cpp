@@ -15,10 +15,11 @@ std::int64_t steadyMs() {
 }
 }  // namespace
 
-Runtime::Runtime(Host& host, ClockKind clock, std::unique_ptr<RandomSource> random)
-    : host_(host), clockKind_(clock), random_(std::move(random)) {
+Runtime::Runtime(Host& host, ClockKind clock, std::unique_ptr<RandomSource> random, RealClock realClock)
+    : host_(host), clockKind_(clock), realClock_(std::move(realClock)), random_(std::move(random)) {
   if (!random_) random_ = std::make_unique<ClockRandom>();
-  realStart_ = steadyMs();
+  if (!realClock_) realClock_ = steadyMs;
+  realStart_ = realClock_();
   timers_.reserve(64);
   retired_.reserve(8);
 }
@@ -26,7 +27,7 @@ Runtime::Runtime(Host& host, ClockKind clock, std::unique_ptr<RandomSource> rand
 Runtime::~Runtime() = default;
 
 std::int64_t Runtime::now() const {
-  return clockKind_ == ClockKind::Virtual ? virtualNow_ : steadyMs() - realStart_;
+  return clockKind_ == ClockKind::Virtual ? virtualNow_ : realClock_() - realStart_;
 }
 
 // --- timers ---------------------------------------------------------------------
@@ -173,9 +174,11 @@ void Runtime::end() {
 
 // --- ClockRandom -----------------------------------------------------------------------
 
-ClockRandom::ClockRandom() { randomize(); }
+ClockRandom::ClockRandom() { reseed(); }
 
-void ClockRandom::randomize() {
+void ClockRandom::randomize() { reseed(); }
+
+void ClockRandom::reseed() {
   // The clock alone can repeat within one millisecond; the count of reseeds keeps
   // two quick reseeds apart.
   const auto t =

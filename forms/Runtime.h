@@ -58,9 +58,13 @@ class RandomSource {
 
 enum class ClockKind : std::uint8_t { Virtual, Real };
 
+// The real clock: milliseconds that never go back. The steady clock unless a test gives its own.
+using RealClock = std::function<std::int64_t()>;
+
 class Runtime {
  public:
-  Runtime(Host& host, ClockKind clock, std::unique_ptr<RandomSource> random = nullptr);
+  Runtime(Host& host, ClockKind clock, std::unique_ptr<RandomSource> random = nullptr,
+          RealClock realClock = {});
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
   ~Runtime();
@@ -125,6 +129,7 @@ class Runtime {
   Host& host_;
   ClockKind clockKind_;
   std::int64_t virtualNow_ = 0;
+  RealClock realClock_;
   std::int64_t realStart_ = 0;
   std::unique_ptr<RandomSource> random_;
   std::vector<Form*> forms_;
@@ -146,6 +151,8 @@ class ClockRandom : public RandomSource {
   float next() override;
 
  private:
+  void reseed();
+
   std::uint64_t state_;
   std::uint64_t reseeds_ = 0;
 };

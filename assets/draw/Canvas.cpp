@@ -88,7 +88,7 @@ void Canvas::paint(const Region& region, Rgb colour) {
         }
       }
       const double coverage = static_cast<double>(hits) / (kSamples * kSamples);
-      Premultiplied& pixel = pixels_[static_cast<std::size_t>(y * width_ + x)];
+      Premultiplied& pixel = pixels_[static_cast<std::size_t>(y) * width_ + x];
       pixel.r = coverage * colour.r / 255 + (1 - coverage) * pixel.r;
       pixel.g = coverage * colour.g / 255 + (1 - coverage) * pixel.g;
       pixel.b = coverage * colour.b / 255 + (1 - coverage) * pixel.b;

@@ -138,14 +138,14 @@ Image drawSplashFrame(int k) {
   const auto argb = [](Rgb c) { return 0xff000000u | c.r << 16 | c.g << 8 | c.b; };
 
   // Exact colours on whole pixels: no anti-aliasing wanted here.
-  Image image{kWidth, kHeight, std::vector<std::uint32_t>(kWidth * kHeight, argb(kWhite))};
+  Image image{kWidth, kHeight, std::vector<std::uint32_t>(std::size_t{kWidth} * kHeight, argb(kWhite))};
   for (int bar = 0; bar < kBars; ++bar) {
     const std::uint32_t fill = argb(kShades[(k - 1 + bar) % kBars]);
     const int top = bar * (kBarHeight + kGap);
     for (int y = top; y < top + kBarHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) {
         const bool outline = y == top || y == top + kBarHeight - 1 || x == 0 || x == kWidth - 1;
-        image.argb[static_cast<std::size_t>(y * kWidth + x)] = outline ? 0xff000000u : fill;
+        image.argb[static_cast<std::size_t>(y) * kWidth + x] = outline ? 0xff000000u : fill;
       }
     }
   }

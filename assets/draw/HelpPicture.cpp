@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace assets::draw {
 
@@ -44,7 +45,7 @@ class Board {
 QFont fontOf(const char* family, double pixels, bool bold = false, bool italic = false) {
   QFont font{QString::fromLatin1(family)};
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(std::max(1, static_cast<int>(pixels + 0.5)));
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
   font.setBold(bold);
   font.setItalic(italic);
   return font;

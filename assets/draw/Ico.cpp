@@ -38,11 +38,11 @@ int paddedRow(int bytes) { return (bytes + 3) / 4 * 4; }
 // Rows run from the bottom up; a set bit lets the desktop show through.
 std::vector<std::uint8_t> andMask(const Image& image, bool (*shown)(std::uint32_t)) {
   const int rowBytes = paddedRow((image.width + 7) / 8);
-  std::vector<std::uint8_t> mask(static_cast<std::size_t>(rowBytes * image.height));
+  std::vector<std::uint8_t> mask(static_cast<std::size_t>(rowBytes) * image.height);
   for (int y = 0; y < image.height; ++y) {
-    std::uint8_t* row = &mask[static_cast<std::size_t>((image.height - 1 - y) * rowBytes)];
+    std::uint8_t* row = &mask[static_cast<std::size_t>(image.height - 1 - y) * rowBytes];
     for (int x = 0; x < image.width; ++x) {
-      if (!shown(image.argb[static_cast<std::size_t>(y * image.width + x)])) {
+      if (!shown(image.argb[static_cast<std::size_t>(y) * image.width + x])) {
         row[x / 8] = static_cast<std::uint8_t>(row[x / 8] | 0x80 >> (x % 8));
       }
     }
@@ -80,12 +80,12 @@ std::vector<std::uint8_t> indexedEntry(const Image& image) {
   }
 
   const int rowBytes = paddedRow(image.width);
-  std::vector<std::uint8_t> indices(static_cast<std::size_t>(rowBytes * image.height));
+  std::vector<std::uint8_t> indices(static_cast<std::size_t>(rowBytes) * image.height);
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
-      const std::uint32_t argb = image.argb[static_cast<std::size_t>(y * image.width + x)];
+      const std::uint32_t argb = image.argb[static_cast<std::size_t>(y) * image.width + x];
       if (!shownAt8Bits(argb)) continue;
-      indices[static_cast<std::size_t>((image.height - 1 - y) * rowBytes + x)] = indexOf.at(rgbOf(argb));
+      indices[static_cast<std::size_t>(image.height - 1 - y) * rowBytes + x] = indexOf.at(rgbOf(argb));
     }
   }
   const std::vector<std::uint8_t> mask = andMask(image, shownAt8Bits);
@@ -102,7 +102,7 @@ std::vector<std::uint8_t> argbEntry(const Image& image) {
   Bytes colours;
   for (int y = image.height - 1; y >= 0; --y) {
     for (int x = 0; x < image.width; ++x)
-      colours.u32(image.argb[static_cast<std::size_t>(y * image.width + x)]);
+      colours.u32(image.argb[static_cast<std::size_t>(y) * image.width + x]);
   }
   const std::vector<std::uint8_t> mask = andMask(image, [](std::uint32_t argb) { return alphaOf(argb) > 0; });
 

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::vector<std::uint32_t> argb;
-    argb.reserve(static_cast<std::size_t>(image.width() * image.height()));
+    argb.reserve(static_cast<std::size_t>(image.width()) * image.height());
     for (int y = 0; y < image.height(); ++y) {
       const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
       argb.insert(argb.end(), row, row + image.width());

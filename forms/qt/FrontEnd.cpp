@@ -128,6 +128,9 @@ FrontEnd::FrontEnd() {
   scheduler_.setSingleShot(true);
   scheduler_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&scheduler_, &QTimer::timeout, [this] { tick(); });
+  burial_.setSingleShot(true);
+  burial_.setInterval(0);
+  QObject::connect(&burial_, &QTimer::timeout, [this] { bury(); });
 }
 
 FrontEnd::~FrontEnd() {
@@ -632,7 +635,7 @@ MsgResult FrontEnd::messageBox(const MessageBoxRequest& request) {
   box.exec();
   --busy_;
   const bool saidYes = yes != nullptr && box.clickedButton() == yes;
-  if (busy_ == 0 && !graveyard_.empty()) QTimer::singleShot(0, &scheduler_, [this] { bury(); });
+  if (busy_ == 0 && !graveyard_.empty()) burial_.start();
   if (request.buttons == MsgButtons::YesNo) return saidYes ? MsgResult::Yes : MsgResult::No;
   return MsgResult::Ok;
 }

@@ -56,6 +56,8 @@ class FrontEnd : public Host {
   QImage grabClient(Form& form);
   // Pushes the model's changes into the widgets now.
   void sync();
+  // On the real clock, the one timer that wakes the scheduler, armed for the next due tick.
+  QTimer& wakeTimer() { return scheduler_; }
 
   // Host
   MsgResult messageBox(const MessageBoxRequest& request) override;
@@ -76,7 +78,7 @@ class FrontEnd : public Host {
   void input(F&& f) {
     ++busy_;
     std::forward<F>(f)();
-    if (--busy_ == 0 && !graveyard_.empty()) QTimer::singleShot(0, &scheduler_, [this] { bury(); });
+    if (--busy_ == 0 && !graveyard_.empty()) burial_.start();
   }
 
  private:
@@ -96,6 +98,7 @@ class FrontEnd : public Host {
 
   Runtime* rt_ = nullptr;
   QTimer scheduler_;
+  QTimer burial_;  // buries the windows unloaded during input, once it has returned
   std::optional<std::int64_t> armedFor_;
   int batching_ = 0;
   bool syncing_ = false;

@@ -115,7 +115,7 @@ void paintShape(QPainter& p, const Shape& s) {
   const QColor border = colourOf(s.borderColor());
   if (s.shape() == ShapeKind::Circle) {
     const int d = std::min(r.width(), r.height());
-    const QRectF c(r.x() + (r.width() - d) / 2, r.y() + (r.height() - d) / 2, d, d);
+    const QRectF c(r.x() + (r.width() - d) / 2.0, r.y() + (r.height() - d) / 2.0, d, d);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(bw > 0 ? QPen(border, bw) : QPen(Qt::NoPen));
@@ -317,7 +317,7 @@ void Surface::mouseDoubleClickEvent(QMouseEvent* e) {
   pressed_ = nullptr;
   Control* c = taker(hit(e->position().toPoint()));
   if (c == nullptr || c->kind() != Kind::Label) return;
-  view_.fe.input([c] { static_cast<Label*>(c)->userDblClick(); });
+  view_.fe.input([c] { static_cast<Label*>(c)->userSecondClick(); });
 }
 
 // --- Text boxes ------------------------------------------------------------------------
@@ -520,7 +520,7 @@ void LineBox::mouseReleaseEvent(QMouseEvent*) {}
 void LineBox::mouseDoubleClickEvent(QMouseEvent* e) {
   TextBox* t = box();
   if (e->button() != Qt::LeftButton || t == nullptr) return;
-  v_.owner->fe.input([t] { t->userDblClick(); });
+  v_.owner->fe.input([t] { t->userSecondClick(); });
 }
 
 void LineBox::focusInEvent(QFocusEvent* e) {
@@ -600,7 +600,7 @@ void TextArea::mouseDoubleClickEvent(QMouseEvent* e) {
   QPlainTextEdit::mouseDoubleClickEvent(e);
   TextBox* t = box();
   if (e->button() != Qt::LeftButton || t == nullptr) return;
-  v_.owner->fe.input([t] { t->userDblClick(); });
+  v_.owner->fe.input([t] { t->userSecondClick(); });
 }
 
 void TextArea::focusInEvent(QFocusEvent* e) {

@@ -8,9 +8,11 @@ MsgResult ScriptedHost::messageBox(const MessageBoxRequest& request) {
     unexpected.push_back(request);
     return request.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
   }
-  const MsgResult r = answers_.front();
+  // Taken before the box's time passes, so that a box opened meanwhile gets the next answer.
+  const Answer a = std::move(answers_.front());
   answers_.pop_front();
-  return r;
+  if (a.whileOpen) a.whileOpen();
+  return a.result;
 }
 
 std::optional<Picture> ScriptedHost::loadPicture(StringView path) {

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "forms/Runtime.h"
@@ -19,7 +20,10 @@ class ScriptedHost : public Host {
   void programEnded() override { ended = true; }
 
   // The answer to the next message box.
-  void answer(MsgResult r) { answers_.push_back(r); }
+  void answer(MsgResult r) { answers_.push_back({r, {}}); }
+  // The same, given once `whileOpen` has run with the box open: what happens while the person
+  // reads it, such as time passing ([&] { rt.advance(1000); }).
+  void answer(MsgResult r, std::function<void()> whileOpen) { answers_.push_back({r, std::move(whileOpen)}); }
 
   std::vector<MessageBoxRequest> boxes;       // every box shown, in order
   std::vector<MessageBoxRequest> unexpected;  // boxes shown with no answer scripted
@@ -29,7 +33,11 @@ class ScriptedHost : public Host {
   std::function<std::optional<Picture>(StringView)> pictureLoader;
 
  private:
-  std::deque<MsgResult> answers_;
+  struct Answer {
+    MsgResult result;
+    std::function<void()> whileOpen;
+  };
+  std::deque<Answer> answers_;
 };
 
 // Random values given by the test, in order; reseeds are counted.

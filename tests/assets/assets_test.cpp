@@ -18,8 +18,8 @@ namespace {
 constexpr QRgb kBoardBlue = qRgb(27, 84, 227);
 
 QImage imageOf(const assets::Pixels& p) {
-  return QImage(reinterpret_cast<const uchar*>(p.argb), p.width, p.height, p.width * 4,
-                QImage::Format_ARGB32);
+  return QImage(reinterpret_cast<const uchar*>(p.argb), p.width, p.height,
+                static_cast<qsizetype>(p.width) * 4, QImage::Format_ARGB32);
 }
 
 QImage readIco(std::span<const std::uint8_t> ico, int* count = nullptr) {
@@ -96,8 +96,8 @@ TEST(RedrawArrow, IsAThinDarkCircleOpenAtTheTopWithItsHeadAtTheUpperRight) {
   const assets::Pixels arrow = assets::redrawArrow();
   ASSERT_EQ(arrow.width, 45);
   ASSERT_EQ(arrow.height, 37);
-  const QImage image(reinterpret_cast<const uchar*>(arrow.argb), arrow.width, arrow.height, arrow.width * 4,
-                     QImage::Format_ARGB32);
+  const QImage image(reinterpret_cast<const uchar*>(arrow.argb), arrow.width, arrow.height,
+                     static_cast<qsizetype>(arrow.width) * 4, QImage::Format_ARGB32);
 
   const double cx = arrow.width / 2.0, cy = arrow.height / 2.0;
   int dark = 0;

@@ -10,7 +10,7 @@
 #include "board/Game.h"
 #include "board/frmZandrio.h"
 #include "forms/Form.h"
-#include "support/Headless.h"
+#include "tests/support/Headless.h"
 
 namespace boardtest {
 

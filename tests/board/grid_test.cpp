@@ -49,11 +49,11 @@ TEST_F(BoardGrid, RowsContinueMidWord) {
   EXPECT_EQ(k().lblLetter(15).caption(), u"E");
   board.unload();
   startTyped(u"LA CALCULADORA Y EL ABANICO");
-  EXPECT_EQ(shownCells(0), u"");
-  String top;
+  String top, second;
   for (int i = 1; i <= 14; ++i) top += k().lblLetter(i).caption();
+  for (int i = 15; i <= 28; ++i) second += k().lblLetter(i).caption();
   EXPECT_EQ(top, u"LA CALCULADORA");
-  EXPECT_EQ(k().lblLetter(15).caption(), u" ");
+  EXPECT_EQ(second, u" Y EL ABANICO");
   EXPECT_FALSE(k().lnLetter(15).visible());
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BoardFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace boardtest {
 namespace {
@@ -238,16 +239,6 @@ TEST_F(BoardLoad, MenusHoldEveryEntryWithItsShortcut) {
 
 class BoardBackground : public Board {
  protected:
-  void SetUp() override {
-    folder =
-        std::filesystem::path(::testing::TempDir()) /
-        ("zandrio_board_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(folder);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(folder);
-    Board::TearDown();
-  }
   String writePicture(const char* file, const char* format, int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(qRgb(10, 200, 30));
@@ -260,7 +251,8 @@ class BoardBackground : public Board {
     g.m.strBackgroundPath = path;
   }
 
-  std::filesystem::path folder;
+  testsupport::TempFolder temp;
+  const std::filesystem::path& folder = temp.path();
 };
 
 TEST_F(BoardBackground, PicturePickedDuringTheRunIsAppliedAtEveryLoad) {

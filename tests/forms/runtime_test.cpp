@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "forms/Form.h"
-#include "support/Headless.h"
+#include "tests/support/Headless.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -161,6 +163,49 @@ TEST_F(RuntimeTest, ALateTickQueuesNoBurst) {
   EXPECT_EQ(w.slowTicks, 2);
 }
 
+// --- message boxes and timers ---------------------------------------------------
+
+TEST_F(RuntimeTest, WhileItsBoxIsOpenATimerIsNotEnteredAgainAndTheOthersTick) {
+  w.show();
+  rt.advance(5);
+  w.c().tmrSlow.setEnabled(true);  // due at 405, 805, ...
+  int fastWhileOpen = 0;
+  std::size_t slowWhileOpen = 0;
+  host.answer(MsgResult::Ok, [&] {
+    const int before = w.fastTicks;
+    rt.advance(1000);  // the person reads the box for a second
+    fastWhileOpen = w.fastTicks - before;
+    slowWhileOpen = w.slowAt.size();
+  });
+  w.c().tmrSlow.onTimer = [this] {
+    w.slowAt.push_back(rt.now());
+    if (w.slowAt.size() == 1) rt.msgBox(u"Espere");
+  };
+
+  rt.advance(400);
+  EXPECT_EQ(fastWhileOpen, 100);
+  EXPECT_EQ(slowWhileOpen, 1u);
+  EXPECT_EQ(rt.now(), 1405);
+  // Due twice while its box was open, it ticks once at once, then keeps its cadence.
+  rt.advance(0);
+  rt.advance(400);
+  EXPECT_EQ(w.slowAt, (std::vector<std::int64_t>{405, 1405, 1805}));
+}
+
+TEST_F(RuntimeTest, WhileABoxOpenedByAClickWaitsEveryTimerTicks) {
+  w.show();
+  w.onGo = [this] { rt.msgBox(u"Hola"); };
+  int fastWhileOpen = 0;
+  host.answer(MsgResult::Ok, [&] {
+    const int before = w.fastTicks;
+    rt.advance(100);
+    fastWhileOpen = w.fastTicks - before;
+  });
+  ASSERT_TRUE(w.c().cmdGo.userClick());
+  EXPECT_EQ(fastWhileOpen, 10);
+  EXPECT_EQ(w.goClicks, 1);
+}
+
 TEST_F(RuntimeTest, UnloadStopsTimersEvenFromTheirOwnTick) {
   w.show();
   w.c().tmrFast.onTimer = [this] {
@@ -216,6 +261,39 @@ TEST_F(RuntimeTest, DisabledControlOrWindowTakesNoInput) {
   EXPECT_EQ(w.formMoves, 0);
   EXPECT_TRUE(w.c().mnuNew.userClick());
   EXPECT_EQ(w.menuClicks, 1);
+}
+
+TEST_F(RuntimeTest, ADoubleClickIsAClickThenTheDoubleClick) {
+  w.show();
+  std::vector<std::string> seen;
+  auto& box = w.c().txtName;
+  auto& label = w.c().lblTitle;
+  box.onClick = [&] { seen.emplace_back("box click"); };
+  box.onDblClick = [&] { seen.emplace_back("box double click"); };
+  label.onClick = [&] { seen.emplace_back("label click"); };
+  label.onDblClick = [&] { seen.emplace_back("label double click"); };
+
+  ASSERT_TRUE(box.userDblClick());
+  EXPECT_TRUE(box.hasFocus());
+  ASSERT_TRUE(label.userDblClick());
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"box click", "box double click", "label click", "label double click"}));
+
+  // The front end gives the click of the first press on its own, then the second press.
+  seen.clear();
+  ASSERT_TRUE(box.userSecondClick());
+  ASSERT_TRUE(label.userSecondClick());
+  EXPECT_EQ(seen, (std::vector<std::string>{"box double click", "label double click"}));
+
+  // A click that disables the box leaves the second press nothing to reach.
+  seen.clear();
+  box.onClick = [&] {
+    seen.emplace_back("box click");
+    box.setEnabled(false);
+  };
+  EXPECT_TRUE(box.userDblClick());
+  EXPECT_FALSE(box.userDblClick());
+  EXPECT_EQ(seen, std::vector<std::string>{"box click"});
 }
 
 TEST_F(RuntimeTest, WindowNotShownTakesNoInput) {
@@ -379,8 +457,8 @@ class Lists : public FormOf<ListControls> {
 
 TEST_F(RuntimeTest, FolderAndFileLists) {
   namespace fs = std::filesystem;
-  const fs::path root = fs::temp_directory_path() / "zandrio_lists_test";
-  fs::remove_all(root);
+  const testsupport::TempFolder temp;
+  const fs::path& root = temp.path();
   fs::create_directories(root / "fotos");
   for (const char* name : {"b.jpg", "a.JPG", "c.png", "d.jpeg"}) std::ofstream(root / "fotos" / name) << "x";
 
@@ -399,7 +477,6 @@ TEST_F(RuntimeTest, FolderAndFileLists) {
   lists.c().File1.userSelect(1);
   lists.c().File1.userSelect(1);  // no change of selection, no click
   EXPECT_EQ(lists.picked, (std::vector<String>{u"a.JPG", u"b.jpg"}));
-  fs::remove_all(root);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -25,6 +24,7 @@
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Runtime.h"
+#include "tests/qt/MessageBoxes.h"
 
 namespace {
 
@@ -286,7 +286,11 @@ TEST_F(QtFrontEnd, ClicksReachTheModel) {
 
   clickAt(k().lblOpaque);
   EXPECT_EQ(form.labelClicks, 1);
-  QTest::mouseDClick(fe.clientOf(form), Qt::LeftButton, {}, fe.clientPointOf(k().lblOpaque));
+  // A double click as the window system gives it: press, release, double click, release.
+  QWidget* window = fe.windowOf(form);
+  QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+                     fe.clientOf(form)->mapTo(window, fe.clientPointOf(k().lblOpaque)));
+  EXPECT_EQ(form.labelClicks, 2) << "the first press is a click";
   EXPECT_EQ(form.labelDblClicks, 1);
 
   // A click in the text box puts the model's caret where it lands.
@@ -395,7 +399,7 @@ TEST_F(QtFrontEnd, DisabledControlsAndWindowsRefuseInput) {
 // --- drawing -------------------------------------------------------------------------------------
 
 TEST_F(QtFrontEnd, TheGrabbedClientShowsTheDesignColoursAtTheirPlaces) {
-  const std::vector<std::uint32_t> magenta(20 * 20, 0xFFFF00FFu);
+  const std::vector<std::uint32_t> magenta(std::size_t{20} * 20, 0xFFFF00FFu);
   form.setPicture(forms::Picture::fromPixels(20, 20, magenta.data()));
   open();
   const QImage shot = fe.grabClient(form);
@@ -530,16 +534,14 @@ TEST_F(QtFrontEnd, MessageBoxesAreModalQMessageBoxes) {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool modal = false, yesIsDefault = false;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
-      title = box->windowTitle();
-      text = box->text();
-      icon = box->icon();
-      modal = box->isModal();
-      yesIsDefault = box->defaultButton() != nullptr && box->defaultButton() == box->button(QMessageBox::Yes);
-      ASSERT_NE(box->button(c.press), nullptr);
-      box->button(c.press)->click();
+    qttest::answerNextBox([&](QMessageBox& box) {
+      title = box.windowTitle();
+      text = box.text();
+      icon = box.icon();
+      modal = box.isModal() && QApplication::activeModalWidget() == &box;
+      yesIsDefault = box.defaultButton() != nullptr && box.defaultButton() == box.button(QMessageBox::Yes);
+      ASSERT_NE(box.button(c.press), nullptr);
+      box.button(c.press)->click();
     });
     const forms::MsgResult r = rt.msgBox(u"¿Está seguro?", c.buttons, c.icon);
     EXPECT_EQ(r, c.expected);
@@ -675,11 +677,9 @@ TEST_F(QtFrontEnd, TheEndOfTheProgramHidesItsWindowsAndStopsNoLaterLoop) {
 
   // No event loop was running to stop; one started afterwards still waits for its answer.
   bool answered = false;
-  QTimer::singleShot(0, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      answered = true;
-      box->button(QMessageBox::Ok)->click();
-    }
+  qttest::answerNextBox([&](QMessageBox& box) {
+    answered = true;
+    box.button(QMessageBox::Ok)->click();
   });
   rt.msgBox(u"Fin");
   EXPECT_TRUE(answered);

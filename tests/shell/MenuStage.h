@@ -9,7 +9,7 @@
 #include "forms/Colour.h"
 #include "shell/frmInicio.h"
 #include "shell/frmMenu.h"
-#include "support/Headless.h"
+#include "tests/support/Headless.h"
 #include "words/frmWTime.h"
 #include "words/frmWord.h"
 #include "words/frmWord2.h"

@@ -21,7 +21,7 @@
 #include "board/frmZandrio.h"
 #include "forms/TextFile.h"
 #include "shell/frmDiseño.h"
-#include "support/Headless.h"
+#include "tests/support/Headless.h"
 
 namespace {
 

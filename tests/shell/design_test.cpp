@@ -14,7 +14,7 @@
 #include "board/Game.h"
 #include "board/frmZandrio.h"
 #include "shell/frmDiseño.h"
-#include "support/Headless.h"
+#include "tests/support/Headless.h"
 
 namespace {
 
@@ -32,6 +32,15 @@ String u16(const fs::path& p) { return forms::fromUtf8(p.string()); }
 std::string bytesOf(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The background-path file's line for a picture. Built by appending: GCC 12 at -O3 takes
+// "literal" + std::string for an overlapping copy (-Wrestrict).
+std::string lineFor(const fs::path& picture) {
+  std::string line = "\"";
+  line += picture.string();
+  line += "\"\r\n";
+  return line;
 }
 
 class DesignDialog : public testsupport::Headless {
@@ -414,7 +423,7 @@ TEST_F(DesignDialog, PickWhileTheBoardIsClosedLoadsItWithoutShowingIt) {
   ASSERT_TRUE(dialog.c().cmdOk.userClick());
   EXPECT_TRUE(board.isShown());
   EXPECT_EQ(board.picture().width(), 8);
-  EXPECT_EQ(bytesOf(root / "Zandrio.txt"), "\"" + (photos / "playa.jpg").string() + "\"\r\n");
+  EXPECT_EQ(bytesOf(root / "Zandrio.txt"), lineFor(photos / "playa.jpg"));
 
   // "X" too loads a closed board, which then has no picture.
   open();
@@ -435,7 +444,7 @@ TEST_F(DesignDialog, GuardarSavesShowsTheBoardAndCloses) {
   ASSERT_TRUE(dialog.c().Option3.userClick());
 
   ASSERT_TRUE(dialog.c().cmdOk.userClick());
-  EXPECT_EQ(bytesOf(root / "Zandrio.txt"), "\"" + (photos / "playa.jpg").string() + "\"\r\n");
+  EXPECT_EQ(bytesOf(root / "Zandrio.txt"), lineFor(photos / "playa.jpg"));
   EXPECT_FALSE(dialog.isLoaded());
   EXPECT_EQ(rt.activeForm(), &board);
   EXPECT_TRUE(host.boxes.empty());

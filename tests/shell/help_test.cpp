@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 #include "shell/HelpTexts.h"
 #include "shell/frmAcerca.h"
 #include "shell/frmAyuda.h"
-#include "support/Headless.h"
+#include "tests/support/Headless.h"
 
 namespace {
 
@@ -51,40 +52,66 @@ std::vector<int> emptyLines(const std::vector<String>& lines) {
   return n;
 }
 
+// The two texts line by line, without their CR LF; some lines end in a blank.
+// clang-format off
+const StringView kHelpLines[] = {
+    u"-Esta versión de Ahorcado es tan fácil de jugar como el original de lápiz y papel, sólo necesita saber lo que ",
+    u"hace cada parte del juego y podrá jugar este juego muy bien.",
+    u"-Si requiere saber de pasos para jugarlo, solo vaya y haga clic en la opción que está en el menú: \"Señalar ",
+    u"Pasos\", el juego automáticamente le señalará en remarcado color verde, azul o rojo uno por uno las ",
+    u"partes del juego que debe seguir para poder jugarlo.",
+    u"-Si desea que la animación del estado del juego esté activo vaya y haga clic en opción que está en el menú ",
+    u"\"Animación\" y le activará la animación.",
+    u"-Si quiere pasar su turno, haga clic en el cuadro que muestra el turno del jugador actual para que muestre ",
+    u"el siguiente jugador.",
+    u"-Si desea adivinar la frase directamente, vaya al botón con el signo de exclamación (!) y escriba la ",
+    u"respuesta que pueda ser y de \"Ok\".",
+    u"-Si desea cambiar el estilo de las letras de la frase que se anda adivinando o cambiar el fondo del juego, ",
+    u"vaya a Opciones y cambie al diseño que le guste.",
+    u"-Si desea borrar lo que hay en las cajas de texto (disponibles), solo haga doble clic en ellas.",
+    u"-El juego por defecto, solo muestra turnos para los que jugarán a decir letras, pero si quiere participar el que puso la palabra, active la casilla \"PARTICIPAR\" que se encuentra en la ventana selector (palabras).",
+};
+
+const StringView kCausesLines[] = {
+    u"CAUSA 1: EL DOCUMENTO QUE GUARDA LA DIRECCIÓN ",
+    u"DEL FONDO ESTÁ EN BLANCO.",
+    u"",
+    u"CAUSA 2: EL DOCUMENTO QUE GUARDA LA DIRECCIÓN ",
+    u"DEL FONDO NO TIENE COMILLAS (\" \").",
+    u"",
+    u"CAUSA 3: EL DOCUMENTO QUE GUARDA LA DIRECCIÓN ",
+    u"DEL FONDO NO TIENE UNA DIRECCIÓN CORRECTA O EL ",
+    u"ARCHIVO NO EXISTE.",
+    u"",
+    u"CAUSA 4: EL JUEGO NO ENCUENTRA EL DOCUMENTO ",
+    u"QUE GUARDA LA DIRECCIÓN DEL FONDO, GUARDELO O ",
+    u"HAGA UNO EN \"C:\\PROGRAM FILES\" (SIN CARPETA), ",
+    u"CON EL NOMBRE: \"ZANDRIO\" .",
+    u"",
+    u"AL CORREGIR EL PROBLEMA, REINICIE EL JUEGO.",
+};
+// clang-format on
+
+void expectLines(StringView text, std::span<const StringView> expected) {
+  const std::vector<String> lines = linesOf(text);
+  ASSERT_EQ(lines.size(), expected.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
+}
+
 TEST(HelpTexts, HelpTextIsFifteenLinesOf1329Characters) {
   EXPECT_EQ(zandrio::kHelpText.size(), 1329u);
+  expectLines(zandrio::kHelpText, kHelpLines);
   const std::vector<String> lines = linesOf(zandrio::kHelpText);
-  ASSERT_EQ(lines.size(), 15u);
   EXPECT_EQ(linesEndingInABlank(lines), (std::vector<int>{1, 3, 4, 6, 8, 10, 12}));
   EXPECT_EQ(emptyLines(lines), std::vector<int>{});
-  EXPECT_EQ(
-      lines[0],
-      u"-Esta versión de Ahorcado es tan fácil de jugar como el original de lápiz y papel, sólo necesita "
-      u"saber lo que ");
-  EXPECT_EQ(
-      lines[2],
-      u"-Si requiere saber de pasos para jugarlo, solo vaya y haga clic en la opción que está en el menú: "
-      u"\"Señalar ");
-  EXPECT_EQ(
-      lines[13],
-      u"-Si desea borrar lo que hay en las cajas de texto (disponibles), solo haga doble clic en ellas.");
-  EXPECT_EQ(
-      lines[14],
-      u"-El juego por defecto, solo muestra turnos para los que jugarán a decir letras, pero si quiere "
-      u"participar el que puso la palabra, active la casilla \"PARTICIPAR\" que se encuentra en la ventana "
-      u"selector (palabras).");
 }
 
 TEST(HelpTexts, CausesAreSixteenLinesOf499Characters) {
   EXPECT_EQ(zandrio::kCausesText.size(), 499u);
+  expectLines(zandrio::kCausesText, kCausesLines);
   const std::vector<String> lines = linesOf(zandrio::kCausesText);
-  ASSERT_EQ(lines.size(), 16u);
   EXPECT_EQ(linesEndingInABlank(lines), (std::vector<int>{1, 4, 7, 8, 11, 12, 13}));
   EXPECT_EQ(emptyLines(lines), (std::vector<int>{3, 6, 10, 15}));
-  EXPECT_EQ(lines[4], u"DEL FONDO NO TIENE COMILLAS (\" \").");
-  EXPECT_EQ(lines[12], u"HAGA UNO EN \"C:\\PROGRAM FILES\" (SIN CARPETA), ");
-  EXPECT_EQ(lines[13], u"CON EL NOMBRE: \"ZANDRIO\" .");
-  EXPECT_EQ(lines[15], u"AL CORREGIR EL PROBLEMA, REINICIE EL JUEGO.");
 }
 
 class HelpWindows : public testsupport::Headless {
@@ -120,7 +147,7 @@ TEST_F(HelpWindows, HelpWindowShowsTheTextOverItsPicture) {
   const assets::Pixels art = assets::helpBackground();
   ASSERT_EQ(help.picture().width(), 831);
   ASSERT_EQ(help.picture().height(), 529);
-  EXPECT_TRUE(std::equal(art.argb, art.argb + 831 * 529, help.picture().bitmap()->argb.begin()));
+  EXPECT_TRUE(std::equal(art.argb, art.argb + std::size_t{831} * 529, help.picture().bitmap()->argb.begin()));
 
   auto& h = help.c();
   EXPECT_EQ(h.Text1.text(), zandrio::kHelpText);
@@ -207,7 +234,8 @@ TEST_F(HelpWindows, AboutWindowShowsLogoNameVersionAndCredit) {
   const assets::Pixels logo = assets::logo();
   ASSERT_EQ(a.Image1.picture().width(), 40);
   ASSERT_EQ(a.Image1.picture().height(), 40);
-  EXPECT_TRUE(std::equal(logo.argb, logo.argb + 40 * 40, a.Image1.picture().bitmap()->argb.begin()));
+  EXPECT_TRUE(
+      std::equal(logo.argb, logo.argb + std::size_t{40} * 40, a.Image1.picture().bitmap()->argb.begin()));
   EXPECT_TRUE(a.Image1.stretch());
   EXPECT_EQ(a.Label1.caption(), u"Zandrio");
   EXPECT_EQ(a.Label2.caption(), u"Versión Nimbral 3.1");

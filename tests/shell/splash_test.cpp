@@ -25,7 +25,7 @@ class SplashWindow : public shelltest::MenuStage {
   // The colour of a bar's fill, 0xRRGGBB.
   static std::uint32_t barFill(const forms::Picture& frame, int bar) {
     const forms::Bitmap& b = *frame.bitmap();
-    return b.argb[static_cast<std::size_t>((bar * 32 + 12) * b.width + b.width / 2)] & 0xffffffu;
+    return b.argb[static_cast<std::size_t>(bar * 32 + 12) * b.width + b.width / 2] & 0xffffffu;
   }
 };
 

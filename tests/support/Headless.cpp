@@ -1,4 +1,4 @@
-#include "support/Headless.h"
+#include "tests/support/Headless.h"
 
 #include <memory>
 

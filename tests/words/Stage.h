@@ -7,7 +7,7 @@
 #include "board/Game.h"
 #include "board/frmZandrio.h"
 #include "forms/Form.h"
-#include "support/Headless.h"
+#include "tests/support/Headless.h"
 #include "words/frmWTime.h"
 #include "words/frmWord.h"
 #include "words/frmWord2.h"
