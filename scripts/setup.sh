@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ clang clang-format clang-tidy pkg-config desktop-file-utils
   qt6-base-dev qt6-image-formats-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig fonts-quicksand fonts-crosextra-carlito fonts-comic-neue fonts-dejavu-core
