@@ -163,6 +163,28 @@ bool Form::userMouseMove() {
   return true;
 }
 
+bool Form::userMouseMove(Control& over) {
+  if (!over.acceptsInput()) return false;
+  switch (over.kind()) {
+    case Kind::Label:
+      return static_cast<Label&>(over).userMouseMove();
+    case Kind::TextBox:
+      return static_cast<TextBox&>(over).userMouseMove();
+    case Kind::CommandButton:
+      return static_cast<CommandButton&>(over).userMouseMove();
+    case Kind::FormsButton:
+      return static_cast<FormsButton&>(over).userMouseMove();
+    case Kind::Image:
+      return static_cast<Image&>(over).userMouseMove();
+    case Kind::Shape:
+    case Kind::Line:
+    case Kind::Frame:
+      return userMouseMove();
+    default:
+      return false;  // option buttons, check boxes and lists have no pointer event
+  }
+}
+
 bool Form::userClose() {
   if (!isShown() || !enabled_ || !design_.controlBox) return false;
   runtime_.dispatch([this] { unload(); });

@@ -272,18 +272,32 @@ Control* taker(ControlView* v) {
 
 }  // namespace
 
+Control* Surface::windowedAt(QPoint pos) const {
+  QWidget* w = childAt(pos);
+  while (w != nullptr && w->parentWidget() != this) w = w->parentWidget();
+  if (w == nullptr) return nullptr;
+  for (const auto& cv : view_.controls)
+    if (cv->widget == w) return cv->control;
+  return nullptr;
+}
+
 void Surface::mouseMoveEvent(QMouseEvent* e) {
-  ControlView* v = hit(e->position().toPoint());
-  Control* c = taker(v);
+  const QPoint pos = e->position().toPoint();
+  // A windowed control hands the pointer on to its container only while it is disabled.
+  Control* over = nullptr;
+  if (ControlView* v = hit(pos))
+    over = v->control;
+  else if (Control* c = windowedAt(pos))
+    over = c;
+  else if (frame_ != nullptr)
+    over = frame_->control;
   FormView& fv = view_;
-  fv.fe.input([&fv, c] {
-    if (c != nullptr && c->kind() == Kind::Label) {
-      static_cast<Label*>(c)->userMouseMove();
-    } else if (c != nullptr && c->kind() == Kind::Image) {
-      static_cast<Image*>(c)->userMouseMove();
-    } else if (fv.form != nullptr) {
+  fv.fe.input([&fv, over] {
+    if (fv.form == nullptr) return;
+    if (over != nullptr)
+      fv.form->userMouseMove(*over);
+    else
       fv.form->userMouseMove();
-    }
   });
 }
 
@@ -508,7 +522,7 @@ void LineBox::mouseMoveEvent(QMouseEvent* e) {
   const int pos = cursorPositionAt(e->position().toPoint());
   ControlView& v = v_;
   v_.owner->fe.input([&v, dragging, pos] {
-    if (auto* box = static_cast<TextBox*>(v.control)) box->userMouseMove();
+    if (auto* box = static_cast<TextBox*>(v.control)) box->form().userMouseMove(*box);
     if (!dragging) return;
     if (auto* box = static_cast<TextBox*>(v.control))
       box->userSetCaret(std::min(v.anchor, pos), std::abs(pos - v.anchor));
@@ -593,7 +607,7 @@ void TextArea::mousePressEvent(QMouseEvent* e) {
 void TextArea::mouseMoveEvent(QMouseEvent* e) {
   QPlainTextEdit::mouseMoveEvent(e);
   e->accept();
-  if (TextBox* t = box()) v_.owner->fe.input([t] { t->userMouseMove(); });
+  if (TextBox* t = box()) v_.owner->fe.input([t] { t->form().userMouseMove(*t); });
 }
 
 void TextArea::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -622,6 +636,26 @@ bool clickModel(Control* c) {
       return static_cast<OptionButton*>(c)->userClick();
     case Kind::CheckBox:
       return static_cast<CheckBox*>(c)->userClick();
+    default:
+      return false;
+  }
+}
+
+// The arrow keys on an option button choose the next of its group; true when the key was one.
+bool optionArrow(ControlView& v, const QKeyEvent* e) {
+  auto* o = v.control != nullptr && v.control->kind() == Kind::OptionButton
+                ? static_cast<OptionButton*>(v.control)
+                : nullptr;
+  if (o == nullptr) return false;
+  switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      v.owner->fe.input([o] { o->userArrowKey(false); });
+      return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      v.owner->fe.input([o] { o->userArrowKey(true); });
+      return true;
     default:
       return false;
   }
@@ -721,6 +755,7 @@ void Button::keyPressEvent(QKeyEvent* e) {
     });
     return;
   }
+  if (optionArrow(v_, e)) return;
   QPushButton::keyPressEvent(e);
 }
 
@@ -728,12 +763,7 @@ void Button::mouseMoveEvent(QMouseEvent* e) {
   QPushButton::mouseMoveEvent(e);
   // The pointer is over this control, not over the window behind it.
   e->accept();
-  Control* c = v_.control;
-  if (c == nullptr) return;
-  if (c->kind() == Kind::CommandButton)
-    v_.owner->fe.input([c] { static_cast<CommandButton*>(c)->userMouseMove(); });
-  else if (c->kind() == Kind::FormsButton)
-    v_.owner->fe.input([c] { static_cast<FormsButton*>(c)->userMouseMove(); });
+  if (Control* c = v_.control) v_.owner->fe.input([c] { c->form().userMouseMove(*c); });
 }
 
 void Button::focusInEvent(QFocusEvent* e) {
@@ -746,6 +776,10 @@ RadioBox::RadioBox(ControlView& v, QWidget* parent) : QRadioButton(parent), v_(v
   setAutoFillBackground(true);
   setFocusPolicy(Qt::StrongFocus);
   connectClick(this, v);
+}
+
+void RadioBox::keyPressEvent(QKeyEvent* e) {
+  if (!optionArrow(v_, e)) QRadioButton::keyPressEvent(e);
 }
 
 void RadioBox::mouseMoveEvent(QMouseEvent* e) {

@@ -90,6 +90,8 @@ class Surface : public QWidget {
 
  private:
   ControlView* hit(QPoint p) const;
+  // The control of the windowed widget (of this surface) at p, if any.
+  Control* windowedAt(QPoint p) const;
   void paintFrame(QPainter& p);
 
   FormView& view_;
@@ -172,6 +174,7 @@ class RadioBox : public QRadioButton {
 
  protected:
   void focusInEvent(QFocusEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void nextCheckState() override {}
   // A classic option or check box takes a click anywhere in its box.

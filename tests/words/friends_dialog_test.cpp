@@ -280,10 +280,13 @@ TEST_F(FriendsDialog, OkTurnsGreenUnderThePointerAndRedOffIt) {
   open(word);
   ASSERT_TRUE(k().cmdOk.userMouseMove());
   EXPECT_EQ(k().cmdOk.backColor(), RGB(96, 186, 37));
-  k().lblTheme.userMouseMove();
-  k().txtWord.userMouseMove();
+  // "LIBRE" greys the theme label and the arrows: over them nothing happens, not even the window's move.
+  ASSERT_FALSE(k().lblTheme.enabled());
+  EXPECT_FALSE(word.userMouseMove(k().lblTheme));
+  EXPECT_FALSE(word.userMouseMove(k().cmdIzq));
+  ASSERT_TRUE(word.userMouseMove(k().txtWord));
   EXPECT_EQ(k().cmdOk.backColor(), RGB(96, 186, 37));
-  ASSERT_TRUE(word.userMouseMove());
+  ASSERT_TRUE(word.userMouseMove(k().Shape3));  // the right panel is the dialog's background
   EXPECT_EQ(k().cmdOk.backColor(), RGB(207, 75, 51));
 }
 
