@@ -68,7 +68,8 @@ frmZandrio::frmZandrio(Game& game)
                        .minButton = true,
                        .maxButton = false,
                        .icon = forms::FormIcon::Program,
-                       .centred = true}),
+                       .centred = true,
+                       .keepsPlace = true}),
       g(game) {}
 
 void frmZandrio::wire() {

@@ -30,7 +30,8 @@ struct FormDesign {
   bool minButton = true;
   bool maxButton = true;
   FormIcon icon = FormIcon::Program;
-  bool centred = true;
+  bool centred = true;      // on the screen, each time it opens
+  bool keepsPlace = false;  // opened again after an unload, it comes back where it last stood
   bool showInTaskbar = true;
 };
 

@@ -112,6 +112,10 @@ void showCheck(QAction& a, bool checked) {
   a.setChecked(checked);
 }
 
+// Given an empty title, the platform would show the application's name: a
+// blank one keeps the title bar empty.
+QString titleOf(StringView caption) { return caption.empty() ? QStringLiteral(" ") : toQString(caption); }
+
 bool lightweight(Kind k) {
   return k == Kind::Label || k == Kind::Shape || k == Kind::Line || k == Kind::Image;
 }
@@ -203,7 +207,7 @@ void FrontEnd::formLoaded(Form& form) {
 void FrontEnd::build(FormView& fv) {
   Form& form = *fv.form;
   WindowWidget* w = fv.window;
-  w->setWindowTitle(toQString(form.caption()));
+  w->setWindowTitle(titleOf(form.caption()));
   // The help window alone has an icon of its own; it opens rarely, so it is read each time.
   w->setWindowIcon(form.design().icon == FormIcon::Help ? loadIcon(assets::helpIcon()) : programIcon_);
   w->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -473,7 +477,7 @@ void FrontEnd::apply(ControlView& cv, std::uint32_t bits) {
 
 void FrontEnd::applyForm(FormView& fv, std::uint32_t bits) {
   Form& f = *fv.form;
-  if (bits & formChange::Caption) fv.window->setWindowTitle(toQString(f.caption()));
+  if (bits & formChange::Caption) fv.window->setWindowTitle(titleOf(f.caption()));
   if (bits & formChange::Picture) {
     fv.picture = f.picture() ? pixmapOf(f.picture()) : QPixmap();
     fv.client->update();
@@ -520,19 +524,34 @@ void FrontEnd::qtFocused(ControlView& v) {
 // --- windows come and go -----------------------------------------------------------------
 
 void FrontEnd::place(FormView& fv) {
-  auto it = lastPlace_.find(fv.form);
-  if (it != lastPlace_.end()) {
+  const FormDesign& d = fv.form->design();
+  if (auto it = lastPlace_.find(fv.form); d.keepsPlace && it != lastPlace_.end()) {
     fv.window->move(it->second);
     return;
   }
-  if (!fv.form->design().centred) return;
+  if (!d.centred) return;
   QScreen* screen = nullptr;
   if (QWidget* active = QApplication::activeWindow()) screen = active->screen();
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   const QRect area = screen->availableGeometry();
-  const QSize size = fv.window->size();
-  fv.window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+  // The whole window is centred, frame and title bar included. The platform
+  // knows them once the window exists; a window manager may tell them only
+  // once a window is on the screen, so another decorated window's stand in.
+  WindowWidget* w = fv.window;
+  w->winId();
+  QSize frame = w->frameGeometry().size() - w->size();
+  if (frame.isNull() && d.border != BorderStyle::None) {
+    for (const QPointer<WindowWidget>& other : windows_) {
+      if (other.isNull() || other == w || !other->isVisible() || other->view().form == nullptr ||
+          other->view().form->design().border == BorderStyle::None)
+        continue;
+      frame = other->frameGeometry().size() - other->size();
+      break;
+    }
+  }
+  const QSize size = w->size() + frame.expandedTo(QSize(0, 0));
+  w->move(area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2));
 }
 
 void FrontEnd::formShown(Form& form) {

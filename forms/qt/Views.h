@@ -9,10 +9,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -23,6 +24,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QPainter;
 
 namespace forms::qt {
 
@@ -102,6 +104,21 @@ class Surface : public QWidget {
   bool doubleClicked_ = false;
 };
 
+// Multi-line text as the classic platform lays it: wrapped at word breaks,
+// its lines the font's ascent and descent apart, without Qt's extra leading.
+// A single line lies where QPainter::drawText would put it.
+int lineStepOf(const QFont& font);
+class TextLines {
+ public:
+  TextLines(QPainter& p, const QString& text, const QFont& font, int width, Qt::Alignment align);
+  void draw(QPainter& p, const QRect& r) const;  // in r, aligned as asked
+
+ private:
+  QTextLayout layout_;
+  Qt::Alignment align_;
+  qreal height_ = 0;
+};
+
 // One-line text box.
 class LineBox : public QLineEdit {
  public:
@@ -124,7 +141,7 @@ class LineBox : public QLineEdit {
 };
 
 // Multi-line text box: shown read-only; typing still goes to the model.
-class TextArea : public QPlainTextEdit {
+class TextArea : public QTextEdit {
  public:
   TextArea(ControlView& v, QWidget* parent);
   void showModel(bool caret);  // caret: the model moved it
@@ -135,9 +152,11 @@ class TextArea : public QPlainTextEdit {
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   TextBox* box() const;
+  void spaceLines();
   ControlView& v_;
 };
 
@@ -147,6 +166,7 @@ class Button : public QPushButton {
   Button(ControlView& v, QWidget* parent);
   void setPicture(QPixmap p) {
     picture_ = std::move(p);
+    greyed_ = QPixmap();
     update();
   }
   void setBack(QColor c) {
@@ -165,6 +185,7 @@ class Button : public QPushButton {
   bool drawnByUs() const;
   ControlView& v_;
   QPixmap picture_;
+  QPixmap greyed_;  // the picture as the button shows it while disabled, made when first needed
   QColor back_;
 };
 

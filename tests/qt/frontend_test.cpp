@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -26,6 +27,7 @@
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Runtime.h"
+#include "forms/qt/Look.h"
 
 namespace {
 
@@ -530,6 +532,57 @@ TEST_F(QtFrontEnd, TheGrabbedClientShowsTheDesignColoursAtTheirPlaces) {
   for (const Case& c : cases) EXPECT_EQ(QColor(shot.pixel(c.at)), c.colour) << c.what;
 }
 
+struct WrapControls : forms::ControlSet {
+  explicit WrapControls(forms::Form& f) : ControlSet(f) {}
+  static constexpr forms::Font kCalibri12{.name = forms::fonts::Calibri, .size = 12};
+  // Narrow enough for one word a line; white on black, so that the text is what is light.
+  forms::Label lblWords{*this,
+                        {.name = u"lblWords",
+                         .at = {150, 150, 900, 1500},
+                         .caption = u"Hola Hola Hola",
+                         .font = kCalibri12,
+                         .foreColor = RGB(255, 255, 255),
+                         .backColor = RGB(0, 0, 0)}};
+  forms::CommandButton cmdWords{*this,
+                                {.name = u"cmdWords",
+                                 .at = {1500, 150, 900, 1500},
+                                 .caption = u"Hola Hola Hola",
+                                 .font = kCalibri12,
+                                 .foreColor = RGB(255, 255, 255),
+                                 .backColor = RGB(0, 0, 0),
+                                 .graphical = true}};
+};
+
+class frmWrap : public forms::FormOf<WrapControls> {
+ public:
+  explicit frmWrap(forms::Runtime& rt)
+      : FormOf(rt, {.name = u"frmWrap", .caption = u"Líneas", .clientWidth = 3000, .clientHeight = 1800}) {}
+};
+
+TEST_F(QtFrontEnd, WrappedCaptionsSetTheirLinesTheFontsAscentAndDescentApart) {
+  frmWrap wrap(rt);
+  wrap.show();
+  const QImage shot = fe.grabClient(wrap);
+  const int step = QFontMetrics(forms::qt::fontOf(WrapControls::kCalibri12)).height();
+  for (const forms::Control* c :
+       std::initializer_list<const forms::Control*>{&wrap.c().lblWords, &wrap.c().cmdWords}) {
+    SCOPED_TRACE(forms::toUtf8(c->name()));
+    // The last row of each band of light pixels: the baseline of a line of "Hola".
+    const QRect r = forms::qt::rectOf(c->place()).adjusted(4, 4, -4, -4);
+    std::vector<int> baselines;
+    bool inLine = false;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      bool light = false;
+      for (int x = r.left(); x <= r.right() && !light; ++x) light = qGray(shot.pixel(x, y)) > 160;
+      if (inLine && !light) baselines.push_back(y - 1);
+      inLine = light;
+    }
+    ASSERT_EQ(baselines.size(), 3u);
+    EXPECT_EQ(baselines[1] - baselines[0], step);
+    EXPECT_EQ(baselines[2] - baselines[1], step);
+  }
+}
+
 TEST_F(QtFrontEnd, OnlyWhatChangedIsPushed) {
   QWidget* window = open();
   PaintWatch client(fe.clientOf(form));
@@ -748,16 +801,26 @@ TEST_F(QtFrontEnd, AHeightSetAtRunTimeCountsAClassicFrameAboveTheClientArea) {
   EXPECT_EQ(window->height(), fe.clientOf(form)->geometry().top() + 343) << "the menu bar above it";
 }
 
-TEST_F(QtFrontEnd, AnUnloadedWindowGoesAtOnceAndComesBackWhereItStood) {
+TEST_F(QtFrontEnd, AnUnloadedWindowGoesAtOnceAndOpensCentredAgainUnlessItKeepsItsPlace) {
   QPointer<QWidget> window = open();
+  const QPoint centred = window->pos();
   window->move(120, 90);
-  const QPoint where = window->pos();
   form.unload();
   EXPECT_TRUE(window.isNull());
   EXPECT_EQ(fe.windowOf(form), nullptr);
 
   window = open();
-  EXPECT_EQ(window->pos(), where);
+  EXPECT_EQ(window->pos(), centred);
+
+  frmPlain kept(
+      rt, {.name = u"kept", .caption = u"K", .clientWidth = 3000, .clientHeight = 1500, .keepsPlace = true});
+  kept.show();
+  fe.windowOf(kept)->move(130, 70);
+  const QPoint where = fe.windowOf(kept)->pos();
+  kept.unload();
+  kept.show();
+  EXPECT_EQ(fe.windowOf(kept)->pos(), where);
+  kept.unload();
 
   // A button may close its own window.
   form.closeOnGo = true;
