@@ -199,8 +199,20 @@ void FrontEnd::formLoaded(Form& form) {
   auto owned = std::make_unique<FormView>(*this, form);
   FormView& fv = *owned;
   form.view = &fv;
-  auto* window = new WindowWidget(std::move(owned), flagsOf(form.design()));
-  windows_.emplace_back(window);
+  const auto parked =
+      std::find_if(parked_.begin(), parked_.end(), [&form](const auto& p) { return p.first == &form; });
+  if (parked != parked_.end()) {
+    // Unloaded earlier in this event: the same window shows the new load, where it stands.
+    WindowWidget* window = parked->second;
+    parked_.erase(parked);
+    WindowWidget* husk = window->renew(std::move(owned));
+    windows_.emplace_back(husk);
+    graveyard_.push_back(husk);
+    renewed_.push_back(window);
+  } else {
+    auto* window = new WindowWidget(std::move(owned), flagsOf(form.design()));
+    windows_.emplace_back(window);
+  }
   build(fv);
 }
 
@@ -241,6 +253,11 @@ void FrontEnd::build(FormView& fv) {
   for (auto& cv : fv.controls) apply(*cv, ~0u);
   if (form.picture()) fv.picture = pixmapOf(form.picture());
   resizeWindow(fv);
+  if (w->isVisible()) {
+    // A renewed window: its new contents appear whole, in one paint.
+    if (fv.menuBar != nullptr) fv.menuBar->show();
+    fv.client->show();
+  }
 }
 
 void FrontEnd::buildMenus(FormView& fv) {
@@ -573,9 +590,30 @@ void FrontEnd::formUnloaded(Form& form) {
   WindowWidget* w = fv->window;
   if (w->isVisible()) lastPlace_[&form] = w->pos();
   fv->detach();
+  // The event may load it again (a new game reloads the board): until the
+  // event is over the window stays, so that the screen never shows it missing.
+  if (rt_ != nullptr && rt_->inEvent() && w->isVisible()) {
+    parked_.emplace_back(&form, w);
+    return;
+  }
   w->hide();
   graveyard_.push_back(w);
   if (busy_ == 0) bury();
+}
+
+void FrontEnd::settleWindows() {
+  for (const auto& [form, w] : parked_) {
+    w->hide();
+    graveyard_.push_back(w);
+  }
+  parked_.clear();
+  // Loaded again but not shown again.
+  for (WindowWidget* w : renewed_) {
+    const Form* f = w->view().form;
+    if (f == nullptr || !f->isShown()) w->hide();
+  }
+  renewed_.clear();
+  if (busy_ == 0 && !graveyard_.empty()) bury();
 }
 
 void FrontEnd::bury() {
@@ -590,6 +628,7 @@ void FrontEnd::bury() {
 
 void FrontEnd::programEnded() {
   scheduler_.stop();
+  settleWindows();
   for (const QPointer<WindowWidget>& w : windows_)
     if (!w.isNull()) w->hide();
   // The running loops return once the current event is done. With none running
@@ -602,6 +641,8 @@ void FrontEnd::programEnded() {
 
 MsgResult FrontEnd::messageBox(const MessageBoxRequest& request) {
   sync();
+  // The box's loop paints: what the event has unloaded must be gone by then.
+  settleWindows();
   QWidget* parent = nullptr;
   if (rt_ != nullptr && rt_->activeForm() != nullptr) {
     FormView* fv = viewOf(*rt_->activeForm());
@@ -663,6 +704,7 @@ std::optional<Picture> FrontEnd::loadPicture(StringView path) { return readPictu
 void FrontEnd::afterEvent() {
   if (batching_ > 0) return;
   sync();
+  if (rt_ != nullptr && !rt_->inEvent()) settleWindows();
   arm();
 }
 
@@ -692,8 +734,8 @@ void FrontEnd::tick() {
   rt_->runDue();
   --batching_;
   sync();
+  settleWindows();
   arm();
-  if (busy_ == 0 && !graveyard_.empty()) bury();
 }
 
 }  // namespace forms::qt

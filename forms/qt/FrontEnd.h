@@ -93,6 +93,8 @@ class FrontEnd : public Host {
   void arm();
   void tick();
   void bury();
+  // At the end of an event: windows unloaded and not loaded again go.
+  void settleWindows();
 
   Runtime* rt_ = nullptr;
   QTimer scheduler_;
@@ -102,6 +104,8 @@ class FrontEnd : public Host {
   int busy_ = 0;
   std::vector<QPointer<WindowWidget>> windows_;
   std::vector<WindowWidget*> graveyard_;
+  std::vector<std::pair<const Form*, WindowWidget*>> parked_;  // unloaded in this event, still on screen
+  std::vector<WindowWidget*> renewed_;                         // loaded again in this event
   std::map<const Form*, QPoint> lastPlace_;  // where each window last stood, for its next load
   QIcon programIcon_;
 

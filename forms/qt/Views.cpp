@@ -1,5 +1,6 @@
 #include "forms/qt/Views.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -44,6 +45,17 @@ WindowWidget::~WindowWidget() {
   // The children go first, while the views they point at still exist.
   const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   for (QWidget* w : children) delete w;
+}
+
+WindowWidget* WindowWidget::renew(std::unique_ptr<FormView> view) {
+  auto* husk = new WindowWidget(std::move(view_), Qt::Window);
+  // The old menus' shortcuts would clash with the new ones.
+  for (QAction* a : actions()) removeAction(a);
+  const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (QWidget* w : children) w->setParent(husk);
+  view_ = std::move(view);
+  view_->window = this;
+  return husk;
 }
 
 void WindowWidget::layOut() {

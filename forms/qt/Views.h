@@ -65,6 +65,10 @@ class WindowWidget : public QWidget {
   ~WindowWidget() override;
   FormView& view() { return *view_; }
   void layOut();
+  // The window shows a new load of its form: the old view, with the widgets
+  // that show it, moves into a hidden husk, to be deleted once no input of
+  // theirs is running. Returns the husk.
+  WindowWidget* renew(std::unique_ptr<FormView> view);
 
  protected:
   void closeEvent(QCloseEvent* e) override;
