@@ -9,6 +9,17 @@ namespace forms {
 
 namespace {
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// One character, as a surrogate pair beyond 16 bits.
+void appendChar(String& out, char32_t cp) {
+  if (cp >= 0x10000) {
+    cp -= 0x10000;
+    out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+    out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+  } else {
+    out.push_back(static_cast<char16_t>(cp));
+  }
+}
 }  // namespace
 
 double leadingNumber(StringView text) {
@@ -121,13 +132,7 @@ String fromUtf8(std::string_view utf8) {
     }
     for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
     i += len;
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-    } else {
-      out.push_back(static_cast<char16_t>(cp));
-    }
+    appendChar(out, cp);
   }
   return out;
 }
@@ -212,13 +217,7 @@ std::optional<String> fromValidUtf8(std::string_view utf8) {
     }
     if (cp < least || cp > 0x10FFFF || isHighSurrogate(cp) || isLowSurrogate(cp)) return std::nullopt;
     i += len;
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-    } else {
-      out.push_back(static_cast<char16_t>(cp));
-    }
+    appendChar(out, cp);
   }
   return out;
 }

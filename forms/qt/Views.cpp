@@ -16,6 +16,7 @@
 
 #include "forms/qt/FrontEnd.h"
 #include "forms/qt/Look.h"
+#include "forms/qt/PictureReader.h"
 
 namespace forms::qt {
 
@@ -212,7 +213,7 @@ void Surface::paintEvent(QPaintEvent* e) {
   const QRect area = e->rect();
   p.fillRect(area, back_);
   if (frame_ == nullptr) {
-    if (!view_.picture.isNull()) p.drawPixmap(0, 0, view_.picture);
+    if (!view_.picture.isNull()) p.drawImage(0, 0, view_.picture);
   } else if (frame_->control != nullptr) {
     paintFrame(p);
   }
@@ -232,15 +233,15 @@ void Surface::paintEvent(QPaintEvent* e) {
       case Kind::Image: {
         const auto& im = *static_cast<const Image*>(c);
         if (im.picture().empty()) break;
-        const QPixmap pm = view_.fe.pixmapOf(im.picture());
+        const QImage pm = imageOf(im.picture());
         const QRect r = rectOf(im.place());
         p.save();
         p.setClipRect(r);
         if (im.stretch()) {
           p.setRenderHint(QPainter::SmoothPixmapTransform);
-          p.drawPixmap(r, pm);
+          p.drawImage(r, pm);
         } else {
-          p.drawPixmap(r.topLeft(), pm);
+          p.drawImage(r.topLeft(), pm);
         }
         p.restore();
         break;
@@ -688,7 +689,7 @@ void Button::paintEvent(QPaintEvent* e) {
   const QPoint shift = sunken ? QPoint(1, 1) : QPoint(0, 0);
   if (!picture_.isNull()) {
     const QPoint at = r.center() - QPoint(picture_.width() / 2, picture_.height() / 2) + shift;
-    p.drawPixmap(at, picture_);
+    p.drawImage(at, picture_);
   }
   const QString caption = text();
   if (!caption.isEmpty()) {

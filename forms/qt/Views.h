@@ -6,9 +6,9 @@
 // user entries, and the front end shows what the model then holds.
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,7 +50,7 @@ struct FormView {
   QMenuBar* menuBar = nullptr;
   Surface* client = nullptr;
   std::vector<std::unique_ptr<ControlView>> controls;
-  QPixmap picture;  // the window's picture, drawn at the top-left corner
+  QImage picture;  // the window's picture, drawn at the top-left corner; it holds the bitmap
 
   // Cuts every link to the model, both ways.
   void detach();
@@ -143,7 +143,7 @@ class TextArea : public QPlainTextEdit {
 class Button : public QPushButton {
  public:
   Button(ControlView& v, QWidget* parent);
-  void setPicture(QPixmap p) {
+  void setPicture(QImage p) {
     picture_ = std::move(p);
     update();
   }
@@ -162,7 +162,7 @@ class Button : public QPushButton {
  private:
   bool drawnByUs() const;
   ControlView& v_;
-  QPixmap picture_;
+  QImage picture_;
   QColor back_;
 };
 
