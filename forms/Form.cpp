@@ -1,6 +1,7 @@
 #include "forms/Form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "forms/Runtime.h"
 
@@ -85,6 +86,8 @@ void Form::unload() {
     if (c->kind() == Kind::Timer) static_cast<Timer*>(c)->setEnabled(false);
   runtime_.host().formUnloaded(*this);
   runtime_.retire(std::move(old));
+  // Nothing shows the picture of a window that is not loaded; the next load sets its own.
+  runtime_.retire(std::exchange(picture_, Picture()));
 }
 
 const String& Form::caption() {

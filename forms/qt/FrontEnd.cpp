@@ -31,7 +31,6 @@ namespace {
 // A classic window's frame: what a window's outer height counts besides its
 // client area and menu bar.
 constexpr int kClassicFramePixels = 68;
-constexpr std::size_t kCachedPictures = 64;
 
 ControlView* viewOf(const Control& c) { return static_cast<ControlView*>(c.view); }
 FormView* viewOf(const Form& f) { return static_cast<FormView*>(f.view); }
@@ -185,14 +184,6 @@ QImage FrontEnd::grabClient(Form& form) {
   return fv->client->grab().toImage();
 }
 
-QPixmap FrontEnd::pixmapOf(const Picture& p) {
-  for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
-    if (it->picture == p) return it->pixmap;
-  if (pictures_.size() >= kCachedPictures) pictures_.erase(pictures_.begin());
-  pictures_.push_back({p, QPixmap::fromImage(toQImage(p))});
-  return pictures_.back().pixmap;
-}
-
 // --- building ----------------------------------------------------------------------------
 
 void FrontEnd::formLoaded(Form& form) {
@@ -251,7 +242,7 @@ void FrontEnd::build(FormView& fv) {
     if (cv->control->kind() != Kind::Menu) buildControl(fv, *cv);
   setTabOrder(fv);
   for (auto& cv : fv.controls) apply(*cv, ~0u);
-  if (form.picture()) fv.picture = pixmapOf(form.picture());
+  fv.picture = imageOf(form.picture());
   resizeWindow(fv);
   if (w->isVisible()) {
     // A renewed window: its new contents appear whole, in one paint.
@@ -459,7 +450,7 @@ void FrontEnd::apply(ControlView& cv, std::uint32_t bits) {
       auto& b = static_cast<CommandButton&>(c);
       auto* button = static_cast<Button*>(w);
       if (bits & change::Text) button->setText(captionOf(b.font(), b.caption()));
-      if (bits & change::Picture) button->setPicture(b.picture() ? pixmapOf(b.picture()) : QPixmap());
+      if (bits & change::Picture) button->setPicture(imageOf(b.picture()));
       break;
     }
     case Kind::OptionButton: {
@@ -496,7 +487,7 @@ void FrontEnd::applyForm(FormView& fv, std::uint32_t bits) {
   Form& f = *fv.form;
   if (bits & formChange::Caption) fv.window->setWindowTitle(titleOf(f.caption()));
   if (bits & formChange::Picture) {
-    fv.picture = f.picture() ? pixmapOf(f.picture()) : QPixmap();
+    fv.picture = imageOf(f.picture());
     fv.client->update();
   }
   if (bits & formChange::Enabled) fv.window->setEnabled(f.enabled());

@@ -66,8 +66,6 @@ class FrontEnd : public Host {
   void afterEvent() override;
   void programEnded() override;
 
-  // For the views.
-  QPixmap pixmapOf(const Picture& p);
   // Qt moved the focus (Tab, a click): the model follows.
   void qtFocused(ControlView& v);
   // Runs a person's input into the model. While input or a message box is on
@@ -108,12 +106,6 @@ class FrontEnd : public Host {
   std::vector<WindowWidget*> renewed_;                         // loaded again in this event
   std::map<const Form*, QPoint> lastPlace_;  // where each window last stood, for its next load
   QIcon programIcon_;
-
-  struct CachedPicture {
-    Picture picture;  // holds the bitmap, so its address cannot be reused while cached
-    QPixmap pixmap;
-  };
-  std::vector<CachedPicture> pictures_;
 };
 
 }  // namespace forms::qt

@@ -22,6 +22,7 @@
 
 #include "forms/qt/FrontEnd.h"
 #include "forms/qt/Look.h"
+#include "forms/qt/PictureReader.h"
 
 namespace forms::qt {
 
@@ -268,7 +269,7 @@ void Surface::paintEvent(QPaintEvent* e) {
   const QRect area = e->rect();
   p.fillRect(area, back_);
   if (frame_ == nullptr) {
-    if (!view_.picture.isNull()) p.drawPixmap(0, 0, view_.picture);
+    if (!view_.picture.isNull()) p.drawImage(0, 0, view_.picture);
   } else if (frame_->control != nullptr) {
     paintFrame(p);
   }
@@ -288,15 +289,15 @@ void Surface::paintEvent(QPaintEvent* e) {
       case Kind::Image: {
         const auto& im = *static_cast<const Image*>(c);
         if (im.picture().empty()) break;
-        const QPixmap pm = view_.fe.pixmapOf(im.picture());
+        const QImage pm = imageOf(im.picture());
         const QRect r = rectOf(im.place());
         p.save();
         p.setClipRect(r);
         if (im.stretch()) {
           p.setRenderHint(QPainter::SmoothPixmapTransform);
-          p.drawPixmap(r, pm);
+          p.drawImage(r, pm);
         } else {
-          p.drawPixmap(r.topLeft(), pm);
+          p.drawImage(r.topLeft(), pm);
         }
         p.restore();
         break;
@@ -775,8 +776,8 @@ void paintEdge(QPainter& p, QRect r, bool sunken) {
 
 // A disabled button's picture, greyed as classic buttons grey theirs: its dark
 // pixels in the grey of disabled text over a white copy one pixel down and right.
-QPixmap greyedOf(const QPixmap& picture) {
-  const QImage source = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+QImage greyedOf(const QImage& picture) {
+  const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
   QImage ink(source.size(), QImage::Format_ARGB32);
   ink.fill(Qt::transparent);
   for (int y = 0; y < source.height(); ++y)
@@ -798,7 +799,7 @@ QPixmap greyedOf(const QPixmap& picture) {
   stamp({1, 1}, Qt::white);
   stamp({0, 0}, greyText());
   p.end();
-  return QPixmap::fromImage(out);
+  return out;
 }
 
 }  // namespace
@@ -839,10 +840,10 @@ void Button::paintEvent(QPaintEvent* e) {
   if (!picture_.isNull()) {
     const QPoint at = r.center() - QPoint(picture_.width() / 2, picture_.height() / 2) + shift;
     if (v_.control == nullptr || v_.control->enabled()) {
-      p.drawPixmap(at, picture_);
+      p.drawImage(at, picture_);
     } else {
       if (greyed_.isNull()) greyed_ = greyedOf(picture_);
-      p.drawPixmap(at, greyed_);
+      p.drawImage(at, greyed_);
     }
   }
   const QString caption = text();

@@ -6,9 +6,9 @@
 // user entries, and the front end shows what the model then holds.
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
@@ -52,7 +52,7 @@ struct FormView {
   QMenuBar* menuBar = nullptr;
   Surface* client = nullptr;
   std::vector<std::unique_ptr<ControlView>> controls;
-  QPixmap picture;  // the window's picture, drawn at the top-left corner
+  QImage picture;  // the window's picture, drawn at the top-left corner; it holds the bitmap
 
   // Cuts every link to the model, both ways.
   void detach();
@@ -168,9 +168,9 @@ class TextArea : public QTextEdit {
 class Button : public QPushButton {
  public:
   Button(ControlView& v, QWidget* parent);
-  void setPicture(QPixmap p) {
+  void setPicture(QImage p) {
     picture_ = std::move(p);
-    greyed_ = QPixmap();
+    greyed_ = QImage();
     update();
   }
   void setBack(QColor c) {
@@ -188,8 +188,8 @@ class Button : public QPushButton {
  private:
   bool drawnByUs() const;
   ControlView& v_;
-  QPixmap picture_;
-  QPixmap greyed_;  // the picture as the button shows it while disabled, made when first needed
+  QImage picture_;
+  QImage greyed_;  // the picture as the button shows it while disabled, made when first needed
   QColor back_;
 };
 

@@ -4,14 +4,17 @@
 #include <sys/stat.h>
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "BoardFixture.h"
+#include "support/Watchdog.h"
 
 namespace boardtest {
 namespace {
@@ -238,16 +241,6 @@ TEST_F(BoardLoad, MenusHoldEveryEntryWithItsShortcut) {
 
 class BoardBackground : public Board {
  protected:
-  void SetUp() override {
-    folder =
-        std::filesystem::path(::testing::TempDir()) /
-        ("zandrio_board_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(folder);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(folder);
-    Board::TearDown();
-  }
   String writePicture(const char* file, const char* format, int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(qRgb(10, 200, 30));
@@ -260,7 +253,8 @@ class BoardBackground : public Board {
     g.m.strBackgroundPath = path;
   }
 
-  std::filesystem::path folder;
+  QTemporaryDir tmp;
+  std::filesystem::path folder = tmp.path().toStdString();
 };
 
 TEST_F(BoardBackground, PicturePickedDuringTheRunIsAppliedAtEveryLoad) {
@@ -275,6 +269,23 @@ TEST_F(BoardBackground, PicturePickedDuringTheRunIsAppliedAtEveryLoad) {
   ASSERT_TRUE(k().mnuMenuNew.userClick());
   EXPECT_EQ(board.picture().width(), 9);
   EXPECT_EQ(board.picture().height(), 4);
+}
+
+TEST_F(BoardBackground, AnUnchangedPictureIsReadOnceOverManyNewGames) {
+  picked(writePicture("fondo.jpg", "JPG", 64, 48));
+  board.show();
+  const std::weak_ptr<const forms::Bitmap> first = board.picture().shared();
+  const long held = forms::Bitmap::alive();
+  for (int i = 0; i < 200; ++i) ASSERT_TRUE(k().mnuMenuNew.userClick());
+  EXPECT_EQ(board.picture().shared(), first.lock());
+  EXPECT_EQ(forms::Bitmap::alive(), held);
+
+  // Changed since, it is read anew.
+  picked(writePicture("fondo.jpg", "JPG", 32, 24));
+  ASSERT_TRUE(k().mnuMenuNew.userClick());
+  EXPECT_EQ(board.picture().width(), 32);
+  EXPECT_TRUE(first.expired());
+  EXPECT_EQ(forms::Bitmap::alive(), held);
 }
 
 TEST_F(BoardBackground, AfterXTheBoardHasNoPicture) {
@@ -313,18 +324,15 @@ TEST_F(BoardBackground, PictureThatNoLongerLoadsDoesNotStopTheLoad) {
   }
 }
 
-TEST_F(BoardBackground, PickedPathThatNowNamesAPipeIsNeverOpened) {
+TEST_F(BoardBackground, PickedPathThatNowNamesAPipeDoesNotHoldTheLoad) {
   const std::filesystem::path pipe = folder / "fondo.jpg";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  std::vector<String> asked;
-  host.pictureLoader = [&asked](StringView path) -> std::optional<forms::Picture> {
-    asked.emplace_back(path);
-    return std::nullopt;  // opening the pipe for real would hang the test
-  };
   g.m.strTheme = u"Playa";
   picked(forms::fromUtf8(pipe.string()));
-  board.show();
-  EXPECT_TRUE(asked.empty());
+  {
+    const testsupport::Watchdog watchdog;
+    board.show();
+  }
   EXPECT_TRUE(board.isShown());
   EXPECT_TRUE(board.picture().empty());
   EXPECT_EQ(k().lblTheme.caption(), u"Playa");

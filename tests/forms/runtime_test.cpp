@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <vector>
 
 #include "forms/Form.h"
@@ -412,6 +414,39 @@ TEST(TextTest, LeadingNumber) {
       {u"  4", 4},      {u"-2.5x", -2.5}, {u".5", 0.5}, {u"1e2", 100},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << toUtf8(c.text);
+}
+
+TEST(TextTest, LeadingNumberIsTheNearestDoubleWhateverItsDigits) {
+  const String manyDigits = String(400, u'1');
+  const String manyZeros = u"0." + String(400, u'0') + u"1";
+  struct Case {
+    String text;
+    double value;
+  } cases[] = {
+      {u"0e400", 0},
+      {u"-0e999", -0.0},
+      {u"0.000e-5000", 0},
+      {manyDigits + u"e-400", 0.111111111111111111111},  // the mantissa alone is beyond a double
+      {manyDigits + u"e-500", 1.11111111111111111111e-101},
+      {manyZeros + u"e400", 1e-1},  // the digits alone are below one
+      {u"1e400", std::numeric_limits<double>::infinity()},
+      {u"-1e400", -std::numeric_limits<double>::infinity()},
+      {manyDigits, std::numeric_limits<double>::infinity()},
+      {u"1e-400", 0},
+      {u"4.9e-324", 4.9e-324},  // the smallest a double holds
+      {u"0.1", 0.1},            // correctly rounded, not 1 * 0.1 summed
+      {u"9.6", 9.6},
+      {u"123456789.987654321", 123456789.987654321},
+      {u"2.5e", 2.5},  // an exponent without digits is not part of the number
+      {u"+3e+2x", 300},
+      {u"1e99999999999999999999", std::numeric_limits<double>::infinity()},
+  };
+  for (const auto& c : cases) {
+    const double value = leadingNumber(c.text);
+    EXPECT_FALSE(std::isnan(value)) << toUtf8(c.text);
+    EXPECT_EQ(value, c.value) << toUtf8(c.text);
+    EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << toUtf8(c.text);
+  }
 }
 
 TEST(TextTest, RoundsHalvesToEvenAndTakesIntegerPart) {

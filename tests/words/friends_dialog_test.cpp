@@ -276,6 +276,24 @@ TEST_F(FriendsDialog, TheAutomaticPressWaitsForAPhraseAfterLibre) {
   EXPECT_FALSE(g.m.blnAutoConfirmTheme);
 }
 
+TEST_F(FriendsDialog, TheAutomaticPressHandsOverAPhraseThatBeginsWithABlank) {
+  g.m.blnAutoWord = true;
+  random->push(entryDraw(0));
+  open(word);
+  ASSERT_TRUE(k().Option1.userClick());
+  k().txtWord.userType(u"gato");
+  ASSERT_TRUE(k().txtWord.userSetCaret(0));
+  k().txtWord.userType(u" ");
+  rt.advance(10);
+  EXPECT_FALSE(k().cmdOk.enabled());
+  rt.advance(300);
+  EXPECT_FALSE(word.isLoaded());
+  EXPECT_TRUE(boardGivenBack());
+  EXPECT_EQ(g.m.strPhrase, u" GATO");
+  EXPECT_EQ(g.m.intPhraseLength, 5);
+  EXPECT_EQ(g.m.intLettersToFind, 4);
+}
+
 TEST_F(FriendsDialog, OkTurnsGreenUnderThePointerAndRedOffIt) {
   open(word);
   ASSERT_TRUE(k().cmdOk.userMouseMove());
