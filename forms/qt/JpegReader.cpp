@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <csetjmp>
@@ -103,6 +104,72 @@ void skip(j_decompress_ptr info, long count) {
   }
 }
 
+// Bytes of the file at fd from its start, through a buffer, without moving
+// the offset that libjpeg reads from.
+class Bytes {
+ public:
+  explicit Bytes(int fd) : fd_(fd) {}
+  // -1 at the end of the file or on a failed read.
+  int next() {
+    if (at_ == size_) {
+      ssize_t n;
+      do {
+        n = ::pread(fd_, buffer_.data(), buffer_.size(), offset_);
+      } while (n < 0 && errno == EINTR);
+      if (n <= 0) return -1;
+      offset_ += n;
+      size_ = static_cast<std::size_t>(n);
+      at_ = 0;
+    }
+    return buffer_[at_++];
+  }
+  bool skip(unsigned count) {
+    for (; count > 0; --count)
+      if (next() < 0) return false;
+    return true;
+  }
+
+ private:
+  int fd_;
+  off_t offset_ = 0;
+  std::array<unsigned char, 64 * 1024> buffer_{};
+  std::size_t size_ = 0, at_ = 0;
+};
+
+}  // namespace
+
+// A file with thousands of scans is refused before a single one is decoded.
+// Within the coded data a 0xFF byte is followed by a stuffed zero or a
+// restart marker, so the next other marker ends the scan.
+int jpegScans(int fd) {
+  Bytes in(fd);
+  if (in.next() != 0xFF || in.next() != 0xD8) return 0;
+  int scans = 0;
+  int c = in.next();
+  while (c >= 0 && scans <= kMaxJpegScans) {
+    if (c != 0xFF) {
+      c = in.next();
+      continue;
+    }
+    int marker = in.next();
+    while (marker == 0xFF) marker = in.next();
+    if (marker < 0 || marker == JPEG_EOI) break;
+    if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+      c = in.next();
+      continue;
+    }
+    const int high = in.next(), low = in.next();
+    if (low < 0) break;
+    const int length = (high << 8) | low;
+    if (length < 2 || !in.skip(static_cast<unsigned>(length - 2))) break;
+    if (marker == 0xDA) ++scans;
+    c = in.next();
+  }
+  return scans;
+}
+
+namespace {
+
 // Everything a decode holds, made before libjpeg can jump back, and let go by
 // its destructor on every way out.
 struct Decoder {
@@ -147,6 +214,7 @@ void decode(Decoder& d, int fd, long long maxPixels) {
   jpeg_read_header(&info, TRUE);
   // Refused before a pixel is decoded.
   if (static_cast<long long>(info.image_width) * info.image_height > maxPixels) return;
+  if (info.progressive_mode && jpegScans(fd) > kMaxJpegScans) return;
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : kArgbInMemory;
   jpeg_start_decompress(&info);

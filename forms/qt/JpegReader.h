@@ -16,6 +16,10 @@ constexpr int kMaxJpegScans = 100;
 // besides the bitmap: enough for any picture below the size ceiling.
 constexpr long kJpegWorkMemory = 256L * 1024 * 1024;
 
+// The scans of the JPEG file open at fd, counted from its markers alone and
+// up to one past kMaxJpegScans, without moving the file's offset.
+int jpegScans(int fd);
+
 // The picture in the JPEG file open at fd, read from its start; nullptr when
 // the file is refused for what it holds: damaged, too large, hostile.
 // Throws std::bad_alloc when memory runs out and std::system_error when the
