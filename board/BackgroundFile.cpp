@@ -1,8 +1,5 @@
 #include "board/BackgroundFile.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "forms/TextFile.h"
 
 namespace zandrio {
@@ -13,6 +10,8 @@ constexpr std::size_t kLongestLine = 32767;
 }  // namespace
 
 bool writeBackgroundFile(forms::StringView file, forms::StringView strBackgroundPath) {
+  // The reader would end the line at a CR and come back with another path.
+  if (strBackgroundPath.find(u'\r') != forms::StringView::npos) return false;
   forms::TextFile out;
   if (!out.open(file, forms::FileMode::Output)) return false;
   const bool written = out.writeQuoted(strBackgroundPath);
@@ -35,11 +34,11 @@ std::optional<forms::String> backgroundPathOfLine(forms::StringView line) {
 }
 
 std::optional<forms::Picture> loadBackgroundPicture(forms::Runtime& rt, forms::StringView path) {
-  if (path.empty()) return forms::Picture();
-  if (path.find(u'\0') != forms::StringView::npos) return std::nullopt;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(std::filesystem::path(forms::toUtf8(path)), ec)) return std::nullopt;
-  return rt.loadPicture(path);
+  try {
+    return rt.loadPicture(path);
+  } catch (...) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace zandrio

@@ -1,8 +1,9 @@
 #pragma once
 // The background-path file: all the game keeps from one run to the next. One
-// line in Windows-1252: a double quote, the picture's full path, a double
-// quote, CR LF; two double quotes when there is no background. The design
-// dialog's "GUARDAR" writes it; every load of the board reads it.
+// line in UTF-8: a double quote, the picture's full path, a double quote,
+// CR LF; two double quotes when there is no background. A line that is not
+// valid UTF-8 is read as Windows-1252, as earlier versions wrote it. The
+// design dialog's "GUARDAR" writes it; every load of the board reads it.
 
 #include <optional>
 
@@ -12,8 +13,9 @@
 
 namespace zandrio {
 
-// Empties or creates the file and writes the path as its one line. False
-// when any step failed; the file is closed either way.
+// Replaces the file, or makes it, with the path as its one line. False when
+// any step failed, the previous file then left whole; also for a path the
+// line cannot hold (a CR would end it, half a surrogate pair has no UTF-8).
 bool writeBackgroundFile(forms::StringView file, forms::StringView strBackgroundPath);
 
 // The file's first line, nullopt when there is none: no file, an empty file,
@@ -25,8 +27,8 @@ std::optional<forms::String> readBackgroundLine(forms::StringView file);
 std::optional<forms::String> backgroundPathOfLine(forms::StringView line);
 
 // A background picture from a path, as the board and the design dialog take
-// one: an empty path gives no picture, nullopt is a failure. Only a plain
-// file is read, so a path naming a device or a pipe cannot hang the game.
+// one: an empty path gives no picture, nullopt is a failure, whatever its
+// cause, lack of memory included.
 std::optional<forms::Picture> loadBackgroundPicture(forms::Runtime& rt, forms::StringView path);
 
 }  // namespace zandrio

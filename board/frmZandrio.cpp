@@ -68,7 +68,8 @@ frmZandrio::frmZandrio(Game& game)
                        .minButton = true,
                        .maxButton = false,
                        .icon = forms::FormIcon::Program,
-                       .centred = true}),
+                       .centred = true,
+                       .keepsPlace = true}),
       g(game) {}
 
 void frmZandrio::wire() {
@@ -199,8 +200,8 @@ void frmZandrio::Form_Load() {
   if (m.blnShowAnimation) k.mnuMenuTime.setChecked(true);
   if (!m.blnShowSteps) k.mnuMenuLessons.setChecked(false);
 
-  // The picture picked during this run; one that no longer loads leaves the board without. It
-  // goes through the same guard as the file's picture: its path may name a pipe by now.
+  // The picture picked during this run; one that no longer loads, for whatever cause (gone,
+  // damaged, a pipe by now, no memory for it), leaves the board without.
   if (!m.strBackgroundFolder.empty())
     setPicture(loadBackgroundPicture(g.rt, m.strBackgroundPath).value_or(forms::Picture()));
 

@@ -466,6 +466,34 @@ bool OptionButton::userClick() {
   });
 }
 
+bool OptionButton::userArrowKey(bool next) {
+  return userEvent([this, next] {
+    // The group in tab order, as the focus visits it.
+    std::vector<std::pair<int, OptionButton*>> group;
+    int seq = 0;
+    for (Control* c : set_->all()) {
+      ++seq;
+      if (c->kind() != Kind::OptionButton || c->parent() != parent()) continue;
+      group.emplace_back(c->tabIndex() >= 0 ? c->tabIndex() : 100000 + seq, static_cast<OptionButton*>(c));
+    }
+    std::stable_sort(group.begin(), group.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto n = static_cast<int>(group.size());
+    int at = 0;
+    while (at < n && group[static_cast<std::size_t>(at)].second != this) ++at;
+    for (int step = 1; step < n; ++step) {
+      OptionButton* o = group[static_cast<std::size_t>(((next ? at + step : at - step) % n + n) % n)].second;
+      if (!o->canTakeFocus()) continue;
+      o->setFocus();
+      if (o->value_)
+        call(o->onClick);
+      else
+        o->setValue(true);
+      return;
+    }
+  });
+}
+
 CheckBox::CheckBox(ControlSet& set, const CheckBoxDesign& d)
     : Control(set, Kind::CheckBox, d.name, d.parent, d.at, d.visible, d.enabled, d.tabIndex),
       caption_(d.caption),
@@ -647,6 +675,39 @@ char16_t lower(char16_t c) {
   return c;
 }
 
+bool hidden(const fs::path& p) { return p.filename().string().starts_with('.'); }
+
+// How a character sorts in a list, level by level: its letter without case or
+// accent (each weight doubled, so that "ñ" finds room after "n"), then its
+// accent, then its case, lower case first.
+std::uint32_t sortWeight(char16_t c, int level) {
+  const bool upper = (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+  if (level == 2) return upper ? 1 : 0;
+  char16_t folded = lower(c);
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) folded = static_cast<char16_t>(c + 0x20);
+  if (level == 1) return folded;
+  // Latin-1's accented letters, from U+00E0: each with its plain letter.
+  static constexpr char16_t kPlain[] = u"aaaaaaaceeeeiiii\0\0ooooo\0ouuuuy\0y";
+  if (folded == 0xF1) return 2u * u'n' + 1;  // ñ
+  if (folded >= 0xE0 && folded <= 0xFF) {
+    const char16_t plain = kPlain[folded - 0xE0];
+    if (plain != 0) return 2u * plain;
+  }
+  return 2u * folded;
+}
+
+bool sortsBefore(StringView a, StringView b) {
+  for (int level = 0; level < 3; ++level) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::uint32_t wa = sortWeight(a[i], level), wb = sortWeight(b[i], level);
+      if (wa != wb) return wa < wb;
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
+  }
+  return a < b;
+}
+
 bool matchFrom(StringView name, std::size_t n, StringView pat, std::size_t p) {
   while (p < pat.size()) {
     if (pat[p] == u'*') {
@@ -701,16 +762,18 @@ void DirListBox::refresh() {
     const String label = it->has_filename() ? fromPath(it->filename()) : fromPath(*it);
     entries_.push_back({normalFolder(*it), label, depth, true});
   }
-  std::vector<fs::path> children;
+  std::vector<String> children;
   std::error_code ec;
   for (fs::directory_iterator d(current, fs::directory_options::skip_permission_denied, ec), end;
        !ec && d != end; d.increment(ec)) {
     std::error_code ec2;
-    if (d->is_directory(ec2) && !d->path().filename().string().starts_with('.'))
-      children.push_back(d->path());
+    if (d->is_directory(ec2) && !hidden(d->path())) children.push_back(fromPath(d->path().filename()));
   }
-  std::sort(children.begin(), children.end());
-  for (const auto& c : children) entries_.push_back({normalFolder(c), fromPath(c.filename()), depth, false});
+  std::sort(children.begin(), children.end(), sortsBefore);
+  for (String& name : children) {
+    const fs::path c = current / toPath(name);
+    entries_.push_back({normalFolder(c), std::move(name), depth, false});
+  }
 }
 
 bool DirListBox::userSelect(int entryIndex) {
@@ -743,11 +806,11 @@ void FileListBox::refresh() {
   for (fs::directory_iterator d(toPath(path_), fs::directory_options::skip_permission_denied, ec), end;
        !ec && d != end; d.increment(ec)) {
     std::error_code ec2;
-    if (!d->is_regular_file(ec2)) continue;
+    if (!d->is_regular_file(ec2) || hidden(d->path())) continue;
     String name = fromPath(d->path().filename());
     if (matches(name, pattern_)) items_.push_back(std::move(name));
   }
-  std::sort(items_.begin(), items_.end());
+  std::sort(items_.begin(), items_.end(), sortsBefore);
   changed(change::Items);
 }
 

@@ -369,6 +369,10 @@ class OptionButton : public Control {
   std::function<void()> onClick;
 
   bool userClick();  // selects, and runs onClick also when already selected
+  // An arrow key: the next (or previous) option button of the group in tab
+  // order that takes input, round from the last to the first, takes the
+  // focus and is selected as by a click.
+  bool userArrowKey(bool next);
 
  private:
   String caption_;
@@ -603,6 +607,9 @@ struct DirListBoxDesign {
 
 // A folder list: the folders from the root down to the current one, then the
 // current folder's own subfolders. Its path has no final "/" but the root's.
+// Both lists leave hidden entries out (names beginning with ".") and sort
+// names as classic lists do: without regard to case or accents, "ñ" as its
+// own letter after "n"; names equal so are ordered by accent, then case.
 class DirListBox : public Control {
  public:
   struct Entry {
@@ -649,7 +656,8 @@ struct FileListBoxDesign {
 };
 
 // A file list: the names in its folder matching its pattern (letters
-// compared without case), sorted. Each change of the selection runs onClick.
+// compared without case), sorted as the folder list sorts its folders.
+// Each change of the selection runs onClick.
 class FileListBox : public Control {
  public:
   FileListBox(ControlSet& set, const FileListBoxDesign& d);

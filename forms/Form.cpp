@@ -1,6 +1,7 @@
 #include "forms/Form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "forms/Runtime.h"
 
@@ -85,6 +86,8 @@ void Form::unload() {
     if (c->kind() == Kind::Timer) static_cast<Timer*>(c)->setEnabled(false);
   runtime_.host().formUnloaded(*this);
   runtime_.retire(std::move(old));
+  // Nothing shows the picture of a window that is not loaded; the next load sets its own.
+  runtime_.retire(std::exchange(picture_, Picture()));
 }
 
 const String& Form::caption() {
@@ -161,6 +164,28 @@ bool Form::userMouseMove() {
   if (!isShown() || !enabled_) return false;
   runtime_.dispatch([this] { Form_MouseMove(); });
   return true;
+}
+
+bool Form::userMouseMove(Control& over) {
+  if (!over.acceptsInput()) return false;
+  switch (over.kind()) {
+    case Kind::Label:
+      return static_cast<Label&>(over).userMouseMove();
+    case Kind::TextBox:
+      return static_cast<TextBox&>(over).userMouseMove();
+    case Kind::CommandButton:
+      return static_cast<CommandButton&>(over).userMouseMove();
+    case Kind::FormsButton:
+      return static_cast<FormsButton&>(over).userMouseMove();
+    case Kind::Image:
+      return static_cast<Image&>(over).userMouseMove();
+    case Kind::Shape:
+    case Kind::Line:
+    case Kind::Frame:
+      return userMouseMove();
+    default:
+      return false;  // option buttons, check boxes and lists have no pointer event
+  }
 }
 
 bool Form::userClose() {

@@ -30,7 +30,8 @@ struct FormDesign {
   bool minButton = true;
   bool maxButton = true;
   FormIcon icon = FormIcon::Program;
-  bool centred = true;
+  bool centred = true;      // on the screen, each time it opens
+  bool keepsPlace = false;  // opened again after an unload, it comes back where it last stood
   bool showInTaskbar = true;
 };
 
@@ -104,7 +105,13 @@ class Form {
 
   // A person's input on the window itself.
   bool userMouseMove();  // the pointer over the window's own surface
-  bool userClose();      // the close box
+  // The pointer over one of the window's controls, the topmost shown there.
+  // One rule for every kind: a control that takes no input (disabled, or in a
+  // disabled frame) raises nothing, neither on itself nor on the window; a
+  // shape, a line or a frame takes no pointer of its own and counts as the
+  // window's surface. False when nothing was raised.
+  bool userMouseMove(Control& over);
+  bool userClose();  // the close box
 
   // For the front end.
   ControlSet* controlSet() const { return controls_.get(); }

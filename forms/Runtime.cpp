@@ -126,8 +126,13 @@ void Runtime::retire(std::unique_ptr<ControlSet> controls) {
   }
 }
 
+void Runtime::retire(Picture picture) {
+  if (depth_ > 0 && !picture.empty()) retiredPictures_.push_back(std::move(picture));
+}
+
 void Runtime::afterOutermostEvent() {
   retired_.clear();
+  retiredPictures_.clear();
   if (!ended_ && anyShown_) {
     const bool someShown = std::any_of(forms_.begin(), forms_.end(), [](Form* f) { return f->isShown(); });
     if (!someShown) {

@@ -117,6 +117,9 @@ class Runtime {
   void removeForm(Form* f);
   void formShown(Form* f);
   void retire(std::unique_ptr<ControlSet> controls);
+  // An unloaded window's picture lives as long as its controls do, so that a
+  // reload within the same event finds it still held and need not read it again.
+  void retire(Picture picture);
   void addTimer(Timer* t);
   void removeTimer(Timer* t);
   void arm(Timer* t);
@@ -136,6 +139,7 @@ class Runtime {
   std::vector<Timer*> timers_;
   std::uint64_t seq_ = 0;
   std::vector<std::unique_ptr<ControlSet>> retired_;
+  std::vector<Picture> retiredPictures_;
   Form* active_ = nullptr;
   int depth_ = 0;
   bool anyShown_ = false;

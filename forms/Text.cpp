@@ -1,58 +1,90 @@
 #include "forms/Text.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <system_error>
 
 namespace forms {
 
 namespace {
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// One character, as a surrogate pair beyond 16 bits.
+void appendChar(String& out, char32_t cp) {
+  if (cp >= 0x10000) {
+    cp -= 0x10000;
+    out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+    out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+  } else {
+    out.push_back(static_cast<char16_t>(cp));
+  }
+}
 }  // namespace
 
 double leadingNumber(StringView text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
-  bool negative = false;
+  // The number's own characters, as from_chars reads them: correctly rounded, whatever the locale.
+  std::string number;
   if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-    negative = text[i] == u'-';
+    if (text[i] == u'-') number.push_back('-');
     ++i;
   }
-  double value = 0;
   bool anyDigit = false;
-  while (i < n && isDigit(text[i])) {
-    value = value * 10 + (text[i] - u'0');
+  // Where the first significant digit stands against the decimal point, for a value beyond a double.
+  long magnitude = 0;
+  bool significant = false;
+  for (; i < n && isDigit(text[i]); ++i) {
+    number.push_back(static_cast<char>(text[i]));
     anyDigit = true;
-    ++i;
+    if (significant || text[i] != u'0') {
+      significant = true;
+      ++magnitude;
+    }
   }
   if (i < n && text[i] == u'.') {
-    ++i;
-    double scale = 0.1;
-    while (i < n && isDigit(text[i])) {
-      value += (text[i] - u'0') * scale;
-      scale /= 10;
+    number.push_back('.');
+    for (++i; i < n && isDigit(text[i]); ++i) {
+      number.push_back(static_cast<char>(text[i]));
       anyDigit = true;
-      ++i;
+      if (!significant) {
+        if (text[i] != u'0')
+          significant = true;
+        else
+          --magnitude;
+      }
     }
   }
   if (!anyDigit) return 0;
   if (i < n && (text[i] == u'e' || text[i] == u'E')) {
     std::size_t j = i + 1;
-    bool expNegative = false;
+    std::string exponent = "e";
     if (j < n && (text[j] == u'+' || text[j] == u'-')) {
-      expNegative = text[j] == u'-';
+      if (text[j] == u'-') exponent.push_back('-');
       ++j;
     }
-    if (j < n && isDigit(text[j])) {
-      int exponent = 0;
-      while (j < n && isDigit(text[j])) {
-        if (exponent < 400) exponent = exponent * 10 + (text[j] - u'0');
-        ++j;
-      }
-      value *= std::pow(10.0, expNegative ? -exponent : exponent);
+    long e = 0;
+    for (; j < n && isDigit(text[j]); ++j) {
+      exponent.push_back(static_cast<char>(text[j]));
+      if (e < 100000) e = e * 10 + (text[j] - u'0');
+    }
+    if (exponent.size() > 1 && isDigit(exponent.back())) {
+      number += exponent;
+      magnitude += exponent[1] == '-' ? -e : e;
     }
   }
-  return negative ? -value : value;
+  const bool negative = number.front() == '-';
+  double value = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  (void)end;
+  if (error == std::errc::result_out_of_range) {
+    // Too large or too small for a double: the nearest one it holds.
+    value = !significant || magnitude <= 0 ? 0.0 : std::numeric_limits<double>::infinity();
+    if (negative) value = -value;
+  }
+  return value;
 }
 
 std::int16_t roundToInt16(double value) {
@@ -100,25 +132,28 @@ String fromUtf8(std::string_view utf8) {
     }
     for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
     i += len;
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-    } else {
-      out.push_back(static_cast<char16_t>(cp));
-    }
+    appendChar(out, cp);
   }
   return out;
 }
 
-std::string toUtf8(StringView text) {
-  std::string out;
+namespace {
+
+bool isHighSurrogate(char32_t c) { return c >= 0xD800 && c < 0xDC00; }
+bool isLowSurrogate(char32_t c) { return c >= 0xDC00 && c < 0xE000; }
+
+// A character that stands alone where its pair is missing is written as it
+// is, unless strict, where the text then has no UTF-8 at all.
+bool encodeUtf8(StringView text, std::string& out, bool strict) {
+  out.clear();
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     char32_t cp = text[i];
-    if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+    if (isHighSurrogate(cp) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
       cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
       ++i;
+    } else if (strict && (isHighSurrogate(cp) || isLowSurrogate(cp))) {
+      return false;
     }
     if (cp < 0x80) {
       out.push_back(static_cast<char>(cp));
@@ -135,6 +170,54 @@ std::string toUtf8(StringView text) {
       out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
       out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
     }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string toUtf8(StringView text) {
+  std::string out;
+  encodeUtf8(text, out, false);
+  return out;
+}
+
+std::optional<std::string> toValidUtf8(StringView text) {
+  std::string out;
+  if (!encodeUtf8(text, out, true)) return std::nullopt;
+  return out;
+}
+
+std::optional<String> fromValidUtf8(std::string_view utf8) {
+  String out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    std::size_t len;
+    char32_t cp;
+    char32_t least;  // below it, the sequence is overlong
+    if (b < 0x80) {
+      out.push_back(b);
+      ++i;
+      continue;
+    } else if (b >= 0xC2 && b < 0xE0) {
+      len = 2, cp = b & 0x1F, least = 0x80;
+    } else if (b >= 0xE0 && b < 0xF0) {
+      len = 3, cp = b & 0x0F, least = 0x800;
+    } else if (b >= 0xF0 && b < 0xF5) {
+      len = 4, cp = b & 0x07, least = 0x10000;
+    } else {
+      return std::nullopt;
+    }
+    if (i + len > utf8.size()) return std::nullopt;
+    for (std::size_t k = 1; k < len; ++k) {
+      const auto next = static_cast<unsigned char>(utf8[i + k]);
+      if ((next & 0xC0) != 0x80) return std::nullopt;
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    if (cp < least || cp > 0x10FFFF || isHighSurrogate(cp) || isLowSurrogate(cp)) return std::nullopt;
+    i += len;
+    appendChar(out, cp);
   }
   return out;
 }

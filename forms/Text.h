@@ -3,6 +3,7 @@
 // numeric conversions the windows rely on live here too.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,8 @@ using String = std::u16string;
 using StringView = std::u16string_view;
 
 // The value of the number a text begins with (leading blanks skipped, an
-// optional sign, digits with an optional decimal point and exponent);
+// optional sign, digits with an optional decimal point and exponent), or the
+// nearest double to it: 0 below the smallest, infinity beyond the largest;
 // 0 when the text does not begin with a number.
 double leadingNumber(StringView text);
 
@@ -28,6 +30,11 @@ String toText(long value);
 // Conversions for the code's own use (tests, file names, diagnostics).
 String fromUtf8(std::string_view utf8);
 std::string toUtf8(StringView text);
+
+// Strict ones, for what a file keeps: nullopt for bytes that are not valid
+// UTF-8, and for a text holding half of a surrogate pair.
+std::optional<String> fromValidUtf8(std::string_view utf8);
+std::optional<std::string> toValidUtf8(StringView text);
 
 // The 1-based character at `position`, as a one-character text; empty past the end.
 String charAt(StringView text, int position);

@@ -61,6 +61,8 @@ void frmWTime::txtWord_DblClick() { c().txtWord.setText(u""); }
 void frmWTime::cmdOk_Click() {
   Module1& m = g.m;
   auto& k = c();
+  // "OK" is enabled until the first tick: a click or Enter then must not stake what cannot be offered.
+  if (!offerable(k.txtWord.text())) return;
 
   k.txtWord2.setText(capitalCopy(k.txtWord.text()));
 

@@ -146,9 +146,8 @@ void frmWord::Timer1_Timer() {
 }
 
 void frmWord::Timer2_Timer() {
-  // The press hands over whatever the box holds, but never a text that "OK"
-  // itself refuses: an empty phrase would leave the board nothing to guess.
-  if (g.m.blnAutoWord && offerable(c().txtWord.text())) cmdOk_Click();
+  // Whatever the box holds, a phrase that begins with a blank too; "OK" itself refuses an empty one.
+  if (g.m.blnAutoWord) cmdOk_Click();
 }
 
 void frmWord::txtWord_KeyPress(std::int16_t& KeyAscii) {
@@ -168,6 +167,9 @@ void frmWord::txtWord_DblClick() { c().txtWord.setText(u""); }
 void frmWord::cmdOk_Click() {
   Module1& m = g.m;
   auto& k = c();
+  // However "OK" ran (a click or Enter before the first tick, the automatic press), an empty
+  // phrase would leave the board nothing to guess and a win at the first letter.
+  if (k.txtWord.text().empty()) return;
 
   k.txtWord2.setText(capitalCopy(k.txtWord.text()));
 

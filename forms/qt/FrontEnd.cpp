@@ -31,7 +31,6 @@ namespace {
 // A classic window's frame: what a window's outer height counts besides its
 // client area and menu bar.
 constexpr int kClassicFramePixels = 68;
-constexpr std::size_t kCachedPictures = 64;
 
 ControlView* viewOf(const Control& c) { return static_cast<ControlView*>(c.view); }
 FormView* viewOf(const Form& f) { return static_cast<FormView*>(f.view); }
@@ -112,6 +111,10 @@ void showCheck(QAction& a, bool checked) {
   a.setChecked(checked);
 }
 
+// Given an empty title, the platform would show the application's name: a
+// blank one keeps the title bar empty.
+QString titleOf(StringView caption) { return caption.empty() ? QStringLiteral(" ") : toQString(caption); }
+
 bool lightweight(Kind k) {
   return k == Kind::Label || k == Kind::Shape || k == Kind::Line || k == Kind::Image;
 }
@@ -184,29 +187,33 @@ QImage FrontEnd::grabClient(Form& form) {
   return fv->client->grab().toImage();
 }
 
-QPixmap FrontEnd::pixmapOf(const Picture& p) {
-  for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
-    if (it->picture == p) return it->pixmap;
-  if (pictures_.size() >= kCachedPictures) pictures_.erase(pictures_.begin());
-  pictures_.push_back({p, QPixmap::fromImage(toQImage(p))});
-  return pictures_.back().pixmap;
-}
-
 // --- building ----------------------------------------------------------------------------
 
 void FrontEnd::formLoaded(Form& form) {
   auto owned = std::make_unique<FormView>(*this, form);
   FormView& fv = *owned;
   form.view = &fv;
-  auto* window = new WindowWidget(std::move(owned), flagsOf(form.design()));
-  windows_.emplace_back(window);
+  const auto parked =
+      std::find_if(parked_.begin(), parked_.end(), [&form](const auto& p) { return p.first == &form; });
+  if (parked != parked_.end()) {
+    // Unloaded earlier in this event: the same window shows the new load, where it stands.
+    WindowWidget* window = parked->second;
+    parked_.erase(parked);
+    WindowWidget* husk = window->renew(std::move(owned));
+    windows_.emplace_back(husk);
+    graveyard_.push_back(husk);
+    renewed_.push_back(window);
+  } else {
+    auto* window = new WindowWidget(std::move(owned), flagsOf(form.design()));
+    windows_.emplace_back(window);
+  }
   build(fv);
 }
 
 void FrontEnd::build(FormView& fv) {
   Form& form = *fv.form;
   WindowWidget* w = fv.window;
-  w->setWindowTitle(toQString(form.caption()));
+  w->setWindowTitle(titleOf(form.caption()));
   // The help window alone has an icon of its own; it opens rarely, so it is read each time.
   w->setWindowIcon(form.design().icon == FormIcon::Help ? loadIcon(assets::helpIcon()) : programIcon_);
   w->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -238,8 +245,13 @@ void FrontEnd::build(FormView& fv) {
     if (cv->control->kind() != Kind::Menu) buildControl(fv, *cv);
   setTabOrder(fv);
   for (auto& cv : fv.controls) apply(*cv, ~0u);
-  if (form.picture()) fv.picture = pixmapOf(form.picture());
+  fv.picture = imageOf(form.picture());
   resizeWindow(fv);
+  if (w->isVisible()) {
+    // A renewed window: its new contents appear whole, in one paint.
+    if (fv.menuBar != nullptr) fv.menuBar->show();
+    fv.client->show();
+  }
 }
 
 void FrontEnd::buildMenus(FormView& fv) {
@@ -441,7 +453,7 @@ void FrontEnd::apply(ControlView& cv, std::uint32_t bits) {
       auto& b = static_cast<CommandButton&>(c);
       auto* button = static_cast<Button*>(w);
       if (bits & change::Text) button->setText(captionOf(b.font(), b.caption()));
-      if (bits & change::Picture) button->setPicture(b.picture() ? pixmapOf(b.picture()) : QPixmap());
+      if (bits & change::Picture) button->setPicture(imageOf(b.picture()));
       break;
     }
     case Kind::OptionButton: {
@@ -476,9 +488,9 @@ void FrontEnd::apply(ControlView& cv, std::uint32_t bits) {
 
 void FrontEnd::applyForm(FormView& fv, std::uint32_t bits) {
   Form& f = *fv.form;
-  if (bits & formChange::Caption) fv.window->setWindowTitle(toQString(f.caption()));
+  if (bits & formChange::Caption) fv.window->setWindowTitle(titleOf(f.caption()));
   if (bits & formChange::Picture) {
-    fv.picture = f.picture() ? pixmapOf(f.picture()) : QPixmap();
+    fv.picture = imageOf(f.picture());
     fv.client->update();
   }
   if (bits & formChange::Enabled) fv.window->setEnabled(f.enabled());
@@ -523,19 +535,34 @@ void FrontEnd::qtFocused(ControlView& v) {
 // --- windows come and go -----------------------------------------------------------------
 
 void FrontEnd::place(FormView& fv) {
-  auto it = lastPlace_.find(fv.form);
-  if (it != lastPlace_.end()) {
+  const FormDesign& d = fv.form->design();
+  if (auto it = lastPlace_.find(fv.form); d.keepsPlace && it != lastPlace_.end()) {
     fv.window->move(it->second);
     return;
   }
-  if (!fv.form->design().centred) return;
+  if (!d.centred) return;
   QScreen* screen = nullptr;
   if (QWidget* active = QApplication::activeWindow()) screen = active->screen();
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   const QRect area = screen->availableGeometry();
-  const QSize size = fv.window->size();
-  fv.window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+  // The whole window is centred, frame and title bar included. The platform
+  // knows them once the window exists; a window manager may tell them only
+  // once a window is on the screen, so another decorated window's stand in.
+  WindowWidget* w = fv.window;
+  w->winId();
+  QSize frame = w->frameGeometry().size() - w->size();
+  if (frame.isNull() && d.border != BorderStyle::None) {
+    for (const QPointer<WindowWidget>& other : windows_) {
+      if (other.isNull() || other == w || !other->isVisible() || other->view().form == nullptr ||
+          other->view().form->design().border == BorderStyle::None)
+        continue;
+      frame = other->frameGeometry().size() - other->size();
+      break;
+    }
+  }
+  const QSize size = w->size() + frame.expandedTo(QSize(0, 0));
+  w->move(area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2));
 }
 
 void FrontEnd::formShown(Form& form) {
@@ -557,9 +584,30 @@ void FrontEnd::formUnloaded(Form& form) {
   WindowWidget* w = fv->window;
   if (w->isVisible()) lastPlace_[&form] = w->pos();
   fv->detach();
+  // The event may load it again (a new game reloads the board): until the
+  // event is over the window stays, so that the screen never shows it missing.
+  if (rt_ != nullptr && rt_->inEvent() && w->isVisible()) {
+    parked_.emplace_back(&form, w);
+    return;
+  }
   w->hide();
   graveyard_.push_back(w);
   if (busy_ == 0) bury();
+}
+
+void FrontEnd::settleWindows() {
+  for (const auto& [form, w] : parked_) {
+    w->hide();
+    graveyard_.push_back(w);
+  }
+  parked_.clear();
+  // Loaded again but not shown again.
+  for (WindowWidget* w : renewed_) {
+    const Form* f = w->view().form;
+    if (f == nullptr || !f->isShown()) w->hide();
+  }
+  renewed_.clear();
+  if (busy_ == 0 && !graveyard_.empty()) bury();
 }
 
 void FrontEnd::bury() {
@@ -574,6 +622,7 @@ void FrontEnd::bury() {
 
 void FrontEnd::programEnded() {
   scheduler_.stop();
+  settleWindows();
   for (const QPointer<WindowWidget>& w : windows_)
     if (!w.isNull()) w->hide();
   // The running loops return once the current event is done. With none running
@@ -586,6 +635,8 @@ void FrontEnd::programEnded() {
 
 MsgResult FrontEnd::messageBox(const MessageBoxRequest& request) {
   sync();
+  // The box's loop paints: what the event has unloaded must be gone by then.
+  settleWindows();
   QWidget* parent = nullptr;
   if (rt_ != nullptr && rt_->activeForm() != nullptr) {
     FormView* fv = viewOf(*rt_->activeForm());
@@ -647,6 +698,7 @@ std::optional<Picture> FrontEnd::loadPicture(StringView path) { return readPictu
 void FrontEnd::afterEvent() {
   if (batching_ > 0) return;
   sync();
+  if (rt_ != nullptr && !rt_->inEvent()) settleWindows();
   arm();
 }
 
@@ -676,8 +728,8 @@ void FrontEnd::tick() {
   rt_->runDue();
   --batching_;
   sync();
+  settleWindows();
   arm();
-  if (busy_ == 0 && !graveyard_.empty()) bury();
 }
 
 }  // namespace forms::qt

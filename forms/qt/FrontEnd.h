@@ -68,8 +68,6 @@ class FrontEnd : public Host {
   void afterEvent() override;
   void programEnded() override;
 
-  // For the views.
-  QPixmap pixmapOf(const Picture& p);
   // Qt moved the focus (Tab, a click): the model follows.
   void qtFocused(ControlView& v);
   // Runs a person's input into the model. While input or a message box is on
@@ -95,6 +93,8 @@ class FrontEnd : public Host {
   void arm();
   void tick();
   void bury();
+  // At the end of an event: windows unloaded and not loaded again go.
+  void settleWindows();
 
   Runtime* rt_ = nullptr;
   QTimer scheduler_;
@@ -105,14 +105,10 @@ class FrontEnd : public Host {
   int busy_ = 0;
   std::vector<QPointer<WindowWidget>> windows_;
   std::vector<WindowWidget*> graveyard_;
+  std::vector<std::pair<const Form*, WindowWidget*>> parked_;  // unloaded in this event, still on screen
+  std::vector<WindowWidget*> renewed_;                         // loaded again in this event
   std::map<const Form*, QPoint> lastPlace_;  // where each window last stood, for its next load
   QIcon programIcon_;
-
-  struct CachedPicture {
-    Picture picture;  // holds the bitmap, so its address cannot be reused while cached
-    QPixmap pixmap;
-  };
-  std::vector<CachedPicture> pictures_;
 };
 
 }  // namespace forms::qt

@@ -1,5 +1,6 @@
 #include "forms/qt/Views.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -10,12 +11,18 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "forms/qt/FrontEnd.h"
 #include "forms/qt/Look.h"
+#include "forms/qt/PictureReader.h"
 
 namespace forms::qt {
 
@@ -39,6 +46,17 @@ WindowWidget::~WindowWidget() {
   // The children go first, while the views they point at still exist.
   const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   for (QWidget* w : children) delete w;
+}
+
+WindowWidget* WindowWidget::renew(std::unique_ptr<FormView> view) {
+  auto* husk = new WindowWidget(std::move(view_), Qt::Window);
+  // The old menus' shortcuts would clash with the new ones.
+  for (QAction* a : actions()) removeAction(a);
+  const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (QWidget* w : children) w->setParent(husk);
+  view_ = std::move(view);
+  view_->window = this;
+  return husk;
 }
 
 void WindowWidget::layOut() {
@@ -87,24 +105,63 @@ QRect lineBounds(const Line& l) {
   return QRect(a, b).normalized().adjusted(-pad, -pad, pad, pad);
 }
 
+// A line end in a caption breaks its line.
+QString withLineBreaks(QString text) {
+  text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+  text.replace(QChar(u'\n'), QChar::LineSeparator);
+  text.replace(QChar(u'\r'), QChar::LineSeparator);
+  return text;
+}
+
+}  // namespace
+
+int lineStepOf(const QFont& font) { return QFontMetrics(font).height(); }
+
+TextLines::TextLines(QPainter& p, const QString& text, const QFont& font, int width, Qt::Alignment align)
+    : layout_(withLineBreaks(text), font, p.device()), align_(align) {
+  QTextOption option(align & Qt::AlignHorizontal_Mask);
+  option.setWrapMode(QTextOption::WordWrap);
+  layout_.setTextOption(option);
+  const int step = lineStepOf(font);
+  qreal y = 0;
+  layout_.beginLayout();
+  for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
+    line.setLineWidth(width);
+    line.setPosition(QPointF(0, y));
+    height_ = y + line.ascent() + line.descent();
+    y += step;
+  }
+  layout_.endLayout();
+}
+
+void TextLines::draw(QPainter& p, const QRect& r) const {
+  qreal top = r.top();
+  if (align_ & Qt::AlignVCenter)
+    top += (r.height() - height_) / 2;
+  else if (align_ & Qt::AlignBottom)
+    top += r.height() - height_;
+  layout_.draw(&p, QPointF(r.left(), top));
+}
+
+namespace {
+
 void paintLabel(QPainter& p, const Label& l) {
   const QRect r = rectOf(l.place());
   if (!l.transparent()) p.fillRect(r, colourOf(l.backColor()));
   if (l.caption().empty()) return;
   p.save();
   p.setClipRect(r);
-  p.setFont(fontOf(l.font()));
   // Classic labels put their text at the top and wrap it at word breaks.
-  const int flags = static_cast<int>(horizontal(l.align()) | Qt::AlignTop) | Qt::TextWordWrap;
-  const QString text = captionOf(l.font(), l.caption());
+  const TextLines lines(p, captionOf(l.font(), l.caption()), fontOf(l.font()), r.width(),
+                        horizontal(l.align()) | Qt::AlignTop);
   if (l.enabled()) {
     p.setPen(colourOf(l.foreColor()));
   } else {
     p.setPen(Qt::white);
-    p.drawText(r.translated(1, 1), flags, text);
+    lines.draw(p, r.translated(1, 1));
     p.setPen(greyText());
   }
-  p.drawText(r, flags, text);
+  lines.draw(p, r);
   p.restore();
 }
 
@@ -212,7 +269,7 @@ void Surface::paintEvent(QPaintEvent* e) {
   const QRect area = e->rect();
   p.fillRect(area, back_);
   if (frame_ == nullptr) {
-    if (!view_.picture.isNull()) p.drawPixmap(0, 0, view_.picture);
+    if (!view_.picture.isNull()) p.drawImage(0, 0, view_.picture);
   } else if (frame_->control != nullptr) {
     paintFrame(p);
   }
@@ -232,15 +289,15 @@ void Surface::paintEvent(QPaintEvent* e) {
       case Kind::Image: {
         const auto& im = *static_cast<const Image*>(c);
         if (im.picture().empty()) break;
-        const QPixmap pm = view_.fe.pixmapOf(im.picture());
+        const QImage pm = imageOf(im.picture());
         const QRect r = rectOf(im.place());
         p.save();
         p.setClipRect(r);
         if (im.stretch()) {
           p.setRenderHint(QPainter::SmoothPixmapTransform);
-          p.drawPixmap(r, pm);
+          p.drawImage(r, pm);
         } else {
-          p.drawPixmap(r.topLeft(), pm);
+          p.drawImage(r.topLeft(), pm);
         }
         p.restore();
         break;
@@ -272,18 +329,32 @@ Control* taker(ControlView* v) {
 
 }  // namespace
 
+Control* Surface::windowedAt(QPoint pos) const {
+  QWidget* w = childAt(pos);
+  while (w != nullptr && w->parentWidget() != this) w = w->parentWidget();
+  if (w == nullptr) return nullptr;
+  for (const auto& cv : view_.controls)
+    if (cv->widget == w) return cv->control;
+  return nullptr;
+}
+
 void Surface::mouseMoveEvent(QMouseEvent* e) {
-  ControlView* v = hit(e->position().toPoint());
-  Control* c = taker(v);
+  const QPoint pos = e->position().toPoint();
+  // A windowed control hands the pointer on to its container only while it is disabled.
+  Control* over = nullptr;
+  if (ControlView* v = hit(pos))
+    over = v->control;
+  else if (Control* c = windowedAt(pos))
+    over = c;
+  else if (frame_ != nullptr)
+    over = frame_->control;
   FormView& fv = view_;
-  fv.fe.input([&fv, c] {
-    if (c != nullptr && c->kind() == Kind::Label) {
-      static_cast<Label*>(c)->userMouseMove();
-    } else if (c != nullptr && c->kind() == Kind::Image) {
-      static_cast<Image*>(c)->userMouseMove();
-    } else if (fv.form != nullptr) {
+  fv.fe.input([&fv, over] {
+    if (fv.form == nullptr) return;
+    if (over != nullptr)
+      fv.form->userMouseMove(*over);
+    else
       fv.form->userMouseMove();
-    }
   });
 }
 
@@ -508,7 +579,7 @@ void LineBox::mouseMoveEvent(QMouseEvent* e) {
   const int pos = cursorPositionAt(e->position().toPoint());
   ControlView& v = v_;
   v_.owner->fe.input([&v, dragging, pos] {
-    if (auto* box = static_cast<TextBox*>(v.control)) box->userMouseMove();
+    if (auto* box = static_cast<TextBox*>(v.control)) box->form().userMouseMove(*box);
     if (!dragging) return;
     if (auto* box = static_cast<TextBox*>(v.control))
       box->userSetCaret(std::min(v.anchor, pos), std::abs(pos - v.anchor));
@@ -530,7 +601,7 @@ void LineBox::focusInEvent(QFocusEvent* e) {
   v_.owner->fe.qtFocused(v_);
 }
 
-TextArea::TextArea(ControlView& v, QWidget* parent) : QPlainTextEdit(parent), v_(v) {
+TextArea::TextArea(ControlView& v, QWidget* parent) : QTextEdit(parent), v_(v) {
   const auto& t = *static_cast<const TextBox*>(v.control);
   setFont(fontOf(t.font()));
   setReadOnly(true);
@@ -538,12 +609,41 @@ TextArea::TextArea(ControlView& v, QWidget* parent) : QPlainTextEdit(parent), v_
   setFrameShape(t.border() ? QFrame::StyledPanel : QFrame::NoFrame);
   setVerticalScrollBarPolicy(t.scrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setLineWrapMode(QTextEdit::WidgetWidth);
+  setAcceptRichText(false);
+  setUndoRedoEnabled(false);
   setContextMenuPolicy(Qt::NoContextMenu);
   setAcceptDrops(false);
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setMouseTracking(true);
   document()->setDocumentMargin(1);
+  verticalScrollBar()->setSingleStep(lineStepOf(font()));
+  setAutoFillBackground(true);  // the strip under the last whole line
+}
+
+void TextArea::resizeEvent(QResizeEvent* e) {
+  QTextEdit::resizeEvent(e);
+  // A classic box shows whole lines only: the room for part of one more stays blank.
+  const int step = lineStepOf(font());
+  const int margin = static_cast<int>(document()->documentMargin());
+  const int room = viewport()->height() + viewportMargins().bottom() - margin;
+  const int spare = room > step ? room % step : 0;
+  if (spare != viewportMargins().bottom()) setViewportMargins(0, 0, 0, spare);
+}
+
+void TextArea::spaceLines() {
+  // The layout sets a line its own height plus this distance, the height being
+  // the font's line spacing, leading included, rounded up.
+  QTextLayout probe(QStringLiteral("X"), font());
+  probe.beginLayout();
+  const QTextLine line = probe.createLine();
+  probe.endLayout();
+  const qreal natural = std::ceil(line.ascent() + line.descent() + line.leading());
+  QTextBlockFormat spacing;
+  spacing.setLineHeight(lineStepOf(font()) - natural, QTextBlockFormat::LineDistanceHeight);
+  QTextCursor all(document());
+  all.select(QTextCursor::Document);
+  all.mergeBlockFormat(spacing);
 }
 
 TextBox* TextArea::box() const { return static_cast<TextBox*>(v_.control); }
@@ -553,7 +653,10 @@ void TextArea::showModel(bool caret) {
   if (t == nullptr) return;
   const QString shown = shownText(t->displayText());
   const bool replaced = toPlainText() != shown;
-  if (replaced) setPlainText(shown);
+  if (replaced) {
+    setPlainText(shown);
+    spaceLines();
+  }
   if (replaced || caret) {
     QTextCursor c = textCursor();
     c.setPosition(std::min(shownPosition(t->text(), t->selStart()), static_cast<int>(shown.size())));
@@ -580,31 +683,31 @@ void TextArea::keyPressEvent(QKeyEvent* e) {
     return;
   }
   // Moving about, selecting and copying are the view's own business.
-  QPlainTextEdit::keyPressEvent(e);
+  QTextEdit::keyPressEvent(e);
 }
 
 void TextArea::mousePressEvent(QMouseEvent* e) {
-  QPlainTextEdit::mousePressEvent(e);
+  QTextEdit::mousePressEvent(e);
   TextBox* t = box();
   if (e->button() != Qt::LeftButton || t == nullptr) return;
   v_.owner->fe.input([t] { t->userClick(); });
 }
 
 void TextArea::mouseMoveEvent(QMouseEvent* e) {
-  QPlainTextEdit::mouseMoveEvent(e);
+  QTextEdit::mouseMoveEvent(e);
   e->accept();
-  if (TextBox* t = box()) v_.owner->fe.input([t] { t->userMouseMove(); });
+  if (TextBox* t = box()) v_.owner->fe.input([t] { t->form().userMouseMove(*t); });
 }
 
 void TextArea::mouseDoubleClickEvent(QMouseEvent* e) {
-  QPlainTextEdit::mouseDoubleClickEvent(e);
+  QTextEdit::mouseDoubleClickEvent(e);
   TextBox* t = box();
   if (e->button() != Qt::LeftButton || t == nullptr) return;
   v_.owner->fe.input([t] { t->userSecondClick(); });
 }
 
 void TextArea::focusInEvent(QFocusEvent* e) {
-  QPlainTextEdit::focusInEvent(e);
+  QTextEdit::focusInEvent(e);
   v_.owner->fe.qtFocused(v_);
 }
 
@@ -622,6 +725,26 @@ bool clickModel(Control* c) {
       return static_cast<OptionButton*>(c)->userClick();
     case Kind::CheckBox:
       return static_cast<CheckBox*>(c)->userClick();
+    default:
+      return false;
+  }
+}
+
+// The arrow keys on an option button choose the next of its group; true when the key was one.
+bool optionArrow(ControlView& v, const QKeyEvent* e) {
+  auto* o = v.control != nullptr && v.control->kind() == Kind::OptionButton
+                ? static_cast<OptionButton*>(v.control)
+                : nullptr;
+  if (o == nullptr) return false;
+  switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      v.owner->fe.input([o] { o->userArrowKey(false); });
+      return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      v.owner->fe.input([o] { o->userArrowKey(true); });
+      return true;
     default:
       return false;
   }
@@ -649,6 +772,34 @@ void paintEdge(QPainter& p, QRect r, bool sunken) {
   };
   frame(r, outerTL, outerBR);
   frame(r.adjusted(1, 1, -1, -1), innerTL, innerBR);
+}
+
+// A disabled button's picture, greyed as classic buttons grey theirs: its dark
+// pixels in the grey of disabled text over a white copy one pixel down and right.
+QImage greyedOf(const QImage& picture) {
+  const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+  QImage ink(source.size(), QImage::Format_ARGB32);
+  ink.fill(Qt::transparent);
+  for (int y = 0; y < source.height(); ++y)
+    for (int x = 0; x < source.width(); ++x) {
+      const QRgb p = source.pixel(x, y);
+      if (qAlpha(p) >= 128 && qGray(p) < 160) ink.setPixel(x, y, 0xFF000000u);
+    }
+  QImage out(source.size(), QImage::Format_ARGB32);
+  out.fill(Qt::transparent);
+  QPainter p(&out);
+  auto stamp = [&p, &ink](QPoint at, const QColor& colour) {
+    QImage tinted = ink;
+    QPainter t(&tinted);
+    t.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    t.fillRect(tinted.rect(), colour);
+    t.end();
+    p.drawImage(at, tinted);
+  };
+  stamp({1, 1}, Qt::white);
+  stamp({0, 0}, greyText());
+  p.end();
+  return out;
 }
 
 }  // namespace
@@ -688,21 +839,25 @@ void Button::paintEvent(QPaintEvent* e) {
   const QPoint shift = sunken ? QPoint(1, 1) : QPoint(0, 0);
   if (!picture_.isNull()) {
     const QPoint at = r.center() - QPoint(picture_.width() / 2, picture_.height() / 2) + shift;
-    p.drawPixmap(at, picture_);
+    if (v_.control == nullptr || v_.control->enabled()) {
+      p.drawImage(at, picture_);
+    } else {
+      if (greyed_.isNull()) greyed_ = greyedOf(picture_);
+      p.drawImage(at, greyed_);
+    }
   }
   const QString caption = text();
   if (!caption.isEmpty()) {
-    p.setFont(font());
     const QRect area = r.adjusted(3, 3, -3, -3).translated(shift);
-    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    const TextLines lines(p, caption, font(), area.width(), Qt::AlignCenter);
     if (v_.control == nullptr || v_.control->enabled()) {
       p.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
     } else {
       p.setPen(Qt::white);
-      p.drawText(area.translated(1, 1), flags, caption);
+      lines.draw(p, area.translated(1, 1));
       p.setPen(greyText());
     }
-    p.drawText(area, flags, caption);
+    lines.draw(p, area);
   }
   if (hasFocus()) {
     QPen dotted(QColor(0, 0, 0), 1, Qt::DotLine);
@@ -721,6 +876,7 @@ void Button::keyPressEvent(QKeyEvent* e) {
     });
     return;
   }
+  if (optionArrow(v_, e)) return;
   QPushButton::keyPressEvent(e);
 }
 
@@ -728,12 +884,7 @@ void Button::mouseMoveEvent(QMouseEvent* e) {
   QPushButton::mouseMoveEvent(e);
   // The pointer is over this control, not over the window behind it.
   e->accept();
-  Control* c = v_.control;
-  if (c == nullptr) return;
-  if (c->kind() == Kind::CommandButton)
-    v_.owner->fe.input([c] { static_cast<CommandButton*>(c)->userMouseMove(); });
-  else if (c->kind() == Kind::FormsButton)
-    v_.owner->fe.input([c] { static_cast<FormsButton*>(c)->userMouseMove(); });
+  if (Control* c = v_.control) v_.owner->fe.input([c] { c->form().userMouseMove(*c); });
 }
 
 void Button::focusInEvent(QFocusEvent* e) {
@@ -746,6 +897,10 @@ RadioBox::RadioBox(ControlView& v, QWidget* parent) : QRadioButton(parent), v_(v
   setAutoFillBackground(true);
   setFocusPolicy(Qt::StrongFocus);
   connectClick(this, v);
+}
+
+void RadioBox::keyPressEvent(QKeyEvent* e) {
+  if (!optionArrow(v_, e)) QRadioButton::keyPressEvent(e);
 }
 
 void RadioBox::mouseMoveEvent(QMouseEvent* e) {
@@ -986,7 +1141,7 @@ void showLook(ControlView& cv) {
                                                  {QPalette::Window, colourOf(t.backColor())},
                                                  {QPalette::Text, text(t.foreColor())}};
       setColours(w, roles);
-      if (auto* area = qobject_cast<QPlainTextEdit*>(w)) setColours(area->viewport(), roles);
+      if (auto* area = qobject_cast<QTextEdit*>(w)) setColours(area->viewport(), roles);
       break;
     }
     case Kind::CommandButton:

@@ -6,13 +6,14 @@
 // user entries, and the front end shows what the model then holds.
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -23,6 +24,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QPainter;
 
 namespace forms::qt {
 
@@ -50,7 +52,7 @@ struct FormView {
   QMenuBar* menuBar = nullptr;
   Surface* client = nullptr;
   std::vector<std::unique_ptr<ControlView>> controls;
-  QPixmap picture;  // the window's picture, drawn at the top-left corner
+  QImage picture;  // the window's picture, drawn at the top-left corner; it holds the bitmap
 
   // Cuts every link to the model, both ways.
   void detach();
@@ -63,6 +65,10 @@ class WindowWidget : public QWidget {
   ~WindowWidget() override;
   FormView& view() { return *view_; }
   void layOut();
+  // The window shows a new load of its form: the old view, with the widgets
+  // that show it, moves into a hidden husk, to be deleted once no input of
+  // theirs is running. Returns the husk.
+  WindowWidget* renew(std::unique_ptr<FormView> view);
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -90,6 +96,8 @@ class Surface : public QWidget {
 
  private:
   ControlView* hit(QPoint p) const;
+  // The control of the windowed widget (of this surface) at p, if any.
+  Control* windowedAt(QPoint p) const;
   void paintFrame(QPainter& p);
 
   FormView& view_;
@@ -98,6 +106,21 @@ class Surface : public QWidget {
   std::vector<ControlView*> lightweight_;
   ControlView* pressed_ = nullptr;
   bool doubleClicked_ = false;
+};
+
+// Multi-line text as the classic platform lays it: wrapped at word breaks,
+// its lines the font's ascent and descent apart, without Qt's extra leading.
+// A single line lies where QPainter::drawText would put it.
+int lineStepOf(const QFont& font);
+class TextLines {
+ public:
+  TextLines(QPainter& p, const QString& text, const QFont& font, int width, Qt::Alignment align);
+  void draw(QPainter& p, const QRect& r) const;  // in r, aligned as asked
+
+ private:
+  QTextLayout layout_;
+  Qt::Alignment align_;
+  qreal height_ = 0;
 };
 
 // One-line text box.
@@ -122,7 +145,7 @@ class LineBox : public QLineEdit {
 };
 
 // Multi-line text box: shown read-only; typing still goes to the model.
-class TextArea : public QPlainTextEdit {
+class TextArea : public QTextEdit {
  public:
   TextArea(ControlView& v, QWidget* parent);
   void showModel(bool caret);  // caret: the model moved it
@@ -133,9 +156,11 @@ class TextArea : public QPlainTextEdit {
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   TextBox* box() const;
+  void spaceLines();
   ControlView& v_;
 };
 
@@ -143,8 +168,9 @@ class TextArea : public QPlainTextEdit {
 class Button : public QPushButton {
  public:
   Button(ControlView& v, QWidget* parent);
-  void setPicture(QPixmap p) {
+  void setPicture(QImage p) {
     picture_ = std::move(p);
+    greyed_ = QImage();
     update();
   }
   void setBack(QColor c) {
@@ -162,7 +188,8 @@ class Button : public QPushButton {
  private:
   bool drawnByUs() const;
   ControlView& v_;
-  QPixmap picture_;
+  QImage picture_;
+  QImage greyed_;  // the picture as the button shows it while disabled, made when first needed
   QColor back_;
 };
 
@@ -172,6 +199,7 @@ class RadioBox : public QRadioButton {
 
  protected:
   void focusInEvent(QFocusEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void nextCheckState() override {}
   // A classic option or check box takes a click anywhere in its box.

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include "BoardFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Watchdog.h"
 
 namespace boardtest {
 namespace {
@@ -269,6 +272,23 @@ TEST_F(BoardBackground, PicturePickedDuringTheRunIsAppliedAtEveryLoad) {
   EXPECT_EQ(board.picture().height(), 4);
 }
 
+TEST_F(BoardBackground, AnUnchangedPictureIsReadOnceOverManyNewGames) {
+  picked(writePicture("fondo.jpg", "JPG", 64, 48));
+  board.show();
+  const std::weak_ptr<const forms::Bitmap> first = board.picture().shared();
+  const long held = forms::Bitmap::alive();
+  for (int i = 0; i < 200; ++i) ASSERT_TRUE(k().mnuMenuNew.userClick());
+  EXPECT_EQ(board.picture().shared(), first.lock());
+  EXPECT_EQ(forms::Bitmap::alive(), held);
+
+  // Changed since, it is read anew.
+  picked(writePicture("fondo.jpg", "JPG", 32, 24));
+  ASSERT_TRUE(k().mnuMenuNew.userClick());
+  EXPECT_EQ(board.picture().width(), 32);
+  EXPECT_TRUE(first.expired());
+  EXPECT_EQ(forms::Bitmap::alive(), held);
+}
+
 TEST_F(BoardBackground, AfterXTheBoardHasNoPicture) {
   picked(writePicture("fondo.png", "PNG", 7, 5));
   board.show();
@@ -305,18 +325,15 @@ TEST_F(BoardBackground, PictureThatNoLongerLoadsDoesNotStopTheLoad) {
   }
 }
 
-TEST_F(BoardBackground, PickedPathThatNowNamesAPipeIsNeverOpened) {
+TEST_F(BoardBackground, PickedPathThatNowNamesAPipeDoesNotHoldTheLoad) {
   const std::filesystem::path pipe = folder / "fondo.jpg";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  std::vector<String> asked;
-  host.pictureLoader = [&asked](StringView path) -> std::optional<forms::Picture> {
-    asked.emplace_back(path);
-    return std::nullopt;  // opening the pipe for real would hang the test
-  };
   g.m.strTheme = u"Playa";
   picked(forms::fromUtf8(pipe.string()));
-  board.show();
-  EXPECT_TRUE(asked.empty());
+  {
+    const testsupport::Watchdog watchdog;
+    board.show();
+  }
   EXPECT_TRUE(board.isShown());
   EXPECT_TRUE(board.picture().empty());
   EXPECT_EQ(k().lblTheme.caption(), u"Playa");

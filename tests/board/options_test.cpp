@@ -187,6 +187,17 @@ TEST_F(BoardOptions, PanelsTurnGreenUnderThePointerUntilItCrossesTheBoard) {
   }
 }
 
+TEST_F(BoardOptions, AHighlightStaysGreenOverADisabledControlUntilTheBoardsBackground) {
+  playTyped(u"SOL");
+  ASSERT_TRUE(k().cmdMore.userMouseMove());
+  ASSERT_FALSE(k().cmdOk.enabled()) << "the letter box is empty";
+  EXPECT_FALSE(board.userMouseMove(k().cmdOk));
+  EXPECT_EQ(k().cmdMore.backColor(), kHoverGreen);
+  EXPECT_EQ(k().cmdMore2.backColor(), kHoverGreen);
+  ASSERT_TRUE(board.userMouseMove(k().Shape13));  // the frame of "OK": a shape, so the background
+  EXPECT_EQ(k().cmdMore.backColor(), kBlue);
+}
+
 TEST_F(BoardOptions, EndColoursStayUnderThePointer) {
   playTyped(u"SOL", u"Cielo");
   for (StringView l : {u"S", u"O", u"L"}) guess(l);

@@ -3,10 +3,13 @@
 #include "forms/Runtime.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -30,8 +33,11 @@ struct Controls : ControlSet {
                    {.name = u"chkSeen", .at = {120, 1400, 900, 300}, .caption = u"VISIBLE", .value = 1}};
   OptionButton optA{*this, {.name = u"optA", .at = {120, 1800, 900, 300}, .caption = u"A", .value = true}};
   OptionButton optB{*this, {.name = u"optB", .at = {1200, 1800, 900, 300}, .caption = u"B"}};
+  OptionButton optC{*this, {.name = u"optC", .at = {2300, 1800, 900, 300}, .caption = u"C"}};
   OptionButton optInFrame{
       *this, {.name = u"optInFrame", .parent = &fraBox, .at = {0, 200, 100, 100}, .value = true}};
+  Shape shpEdge{*this, {.name = u"shpEdge", .at = {0, 2400, 3000, 500}}};
+  Shape shpInFrame{*this, {.name = u"shpInFrame", .parent = &fraBox, .at = {0, 400, 500, 500}}};
   Timer tmrFast{*this, {.name = u"tmrFast", .interval = 10}};
   Timer tmrSlow{*this, {.name = u"tmrSlow", .interval = 400, .enabled = false}};
   MenuItem mnuMenu{*this, {.name = u"mnuMenu", .caption = u"Menu"}};
@@ -355,6 +361,87 @@ TEST_F(RuntimeTest, CheckBoxAndOptionButtonSetFromCodeRunClick) {
   EXPECT_EQ(bClicks, 2);
 }
 
+TEST_F(RuntimeTest, ThePointerOverADisabledControlRaisesNothingAndAShapeCountsAsTheWindow) {
+  w.show();
+  auto& c = w.c();
+  std::vector<String> moved;
+  c.lblTitle.onMouseMove = [&] { moved.emplace_back(u"lblTitle"); };
+  c.txtName.onMouseMove = [&] { moved.emplace_back(u"txtName"); };
+  c.cmdGo.onMouseMove = [&] { moved.emplace_back(u"cmdGo"); };
+  struct Step {
+    const char* what;
+    std::function<void()> before;
+    Control* over;
+    const char16_t* raised;  // whose MouseMove ran: u"" the window's, nullptr nothing
+  };
+  const Step steps[] = {
+      {"an enabled label", {}, &c.lblTitle, u"lblTitle"},
+      {"an enabled text box", {}, &c.txtName, u"txtName"},
+      {"an enabled button", {}, &c.cmdGo, u"cmdGo"},
+      {"an option button has no pointer event", {}, &c.optA, nullptr},
+      {"a shape", {}, &c.shpEdge, u""},
+      {"a shape in a frame", {}, &c.shpInFrame, u""},
+      {"a frame", {}, &c.fraBox, u""},
+      {"a disabled label", [&] { c.lblTitle.setEnabled(false); }, &c.lblTitle, nullptr},
+      {"a disabled text box", [&] { c.txtName.setEnabled(false); }, &c.txtName, nullptr},
+      {"a disabled button", [&] { c.cmdGo.setEnabled(false); }, &c.cmdGo, nullptr},
+      {"a disabled frame", [&] { c.fraBox.setEnabled(false); }, &c.fraBox, nullptr},
+      {"a shape in a disabled frame", {}, &c.shpInFrame, nullptr},
+      {"a box in a disabled frame", {}, &c.txtInFrame, nullptr},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    if (s.before) s.before();
+    moved.clear();
+    const int formMovesBefore = w.formMoves;
+    EXPECT_EQ(w.userMouseMove(*s.over), s.raised != nullptr);
+    if (s.raised != nullptr && *s.raised == u'\0') {
+      EXPECT_EQ(w.formMoves, formMovesBefore + 1);
+      EXPECT_TRUE(moved.empty());
+    } else {
+      EXPECT_EQ(w.formMoves, formMovesBefore);
+      EXPECT_EQ(moved, s.raised != nullptr ? std::vector<String>{s.raised} : std::vector<String>{});
+    }
+  }
+}
+
+TEST_F(RuntimeTest, ArrowKeysOnAnOptionButtonSelectTheNextOfItsGroup) {
+  w.show();
+  auto& c = w.c();
+  std::vector<String> clicks;
+  for (OptionButton* o : {&c.optA, &c.optB, &c.optC, &c.optInFrame})
+    o->onClick = [&clicks, o] { clicks.emplace_back(o->name()); };
+  struct Step {
+    OptionButton* from;
+    bool next;
+    OptionButton* to;
+  };
+  c.optA.setFocus();
+  for (const Step& s : {Step{&c.optA, true, &c.optB}, Step{&c.optB, true, &c.optC},
+                        Step{&c.optC, true, &c.optA}, Step{&c.optA, false, &c.optC}}) {
+    SCOPED_TRACE(toUtf8(s.from->name()));
+    clicks.clear();
+    ASSERT_TRUE(s.from->userArrowKey(s.next));
+    EXPECT_TRUE(s.to->hasFocus());
+    EXPECT_TRUE(s.to->value());
+    EXPECT_FALSE(s.from->value());
+    EXPECT_EQ(clicks, std::vector<String>{s.to->name()});
+    EXPECT_TRUE(c.optInFrame.value()) << "another container, another group";
+  }
+
+  // One that takes no input is passed over; alone in its group, a button stays.
+  c.optA.setEnabled(false);
+  clicks.clear();
+  ASSERT_TRUE(c.optC.userArrowKey(true));
+  EXPECT_TRUE(c.optB.value());
+  c.optInFrame.setFocus();
+  ASSERT_TRUE(c.optInFrame.userArrowKey(true));
+  EXPECT_TRUE(c.optInFrame.hasFocus());
+  EXPECT_EQ(clicks, std::vector<String>{u"optB"});
+  c.optB.setEnabled(false);
+  EXPECT_FALSE(c.optB.userArrowKey(true));
+}
+
 TEST_F(RuntimeTest, MessageBoxesAreScriptedAndCarryTheTitle) {
   host.answer(MsgResult::Yes);
   EXPECT_EQ(rt.msgBox(u"¿Está seguro?", MsgButtons::YesNo, MsgIcon::Question), MsgResult::Yes);
@@ -405,6 +492,39 @@ TEST(TextTest, LeadingNumber) {
       {u"  4", 4},      {u"-2.5x", -2.5}, {u".5", 0.5}, {u"1e2", 100},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << toUtf8(c.text);
+}
+
+TEST(TextTest, LeadingNumberIsTheNearestDoubleWhateverItsDigits) {
+  const String manyDigits = String(400, u'1');
+  const String manyZeros = u"0." + String(400, u'0') + u"1";
+  struct Case {
+    String text;
+    double value;
+  } cases[] = {
+      {u"0e400", 0},
+      {u"-0e999", -0.0},
+      {u"0.000e-5000", 0},
+      {manyDigits + u"e-400", 0.111111111111111111111},  // the mantissa alone is beyond a double
+      {manyDigits + u"e-500", 1.11111111111111111111e-101},
+      {manyZeros + u"e400", 1e-1},  // the digits alone are below one
+      {u"1e400", std::numeric_limits<double>::infinity()},
+      {u"-1e400", -std::numeric_limits<double>::infinity()},
+      {manyDigits, std::numeric_limits<double>::infinity()},
+      {u"1e-400", 0},
+      {u"4.9e-324", 4.9e-324},  // the smallest a double holds
+      {u"0.1", 0.1},            // correctly rounded, not 1 * 0.1 summed
+      {u"9.6", 9.6},
+      {u"123456789.987654321", 123456789.987654321},
+      {u"2.5e", 2.5},  // an exponent without digits is not part of the number
+      {u"+3e+2x", 300},
+      {u"1e99999999999999999999", std::numeric_limits<double>::infinity()},
+  };
+  for (const auto& c : cases) {
+    const double value = leadingNumber(c.text);
+    EXPECT_FALSE(std::isnan(value)) << toUtf8(c.text);
+    EXPECT_EQ(value, c.value) << toUtf8(c.text);
+    EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << toUtf8(c.text);
+  }
 }
 
 TEST(TextTest, RoundsHalvesToEvenAndTakesIntegerPart) {
@@ -477,6 +597,30 @@ TEST_F(RuntimeTest, FolderAndFileLists) {
   lists.c().File1.userSelect(1);
   lists.c().File1.userSelect(1);  // no change of selection, no click
   EXPECT_EQ(lists.picked, (std::vector<String>{u"a.JPG", u"b.jpg"}));
+}
+
+TEST_F(RuntimeTest, ListsLeaveHiddenEntriesOutAndSortWithoutRegardToCaseOrAccents) {
+  namespace fs = std::filesystem;
+  std::string made = (fs::temp_directory_path() / "zandrio_lists_XXXXXX").string();
+  ASSERT_NE(mkdtemp(made.data()), nullptr);
+  const fs::path root = made;
+  for (const char* folder : {"zorro", "Arbol", "Ñandú", "nube", "oso", ".config", "Élite", "eco"})
+    fs::create_directory(root / folder);
+  for (const char* file :
+       {"Peñalén.jpg", "falsa.jpg", ".oculta.jpg", "Ñu.jpg", "nuez.jpg", "Álamo.jpg", "alba.jpg", "ALBA.jpg"})
+    std::ofstream(root / file) << "x";
+
+  Lists lists(rt);
+  lists.show();
+  ASSERT_TRUE(lists.c().Dir1.setPath(fromUtf8(root.string())));
+  std::vector<String> folders;
+  for (const auto& e : lists.c().Dir1.entries())
+    if (!e.open) folders.push_back(e.label);
+  EXPECT_EQ(folders, (std::vector<String>{u"Arbol", u"eco", u"Élite", u"nube", u"Ñandú", u"oso", u"zorro"}));
+  EXPECT_EQ(lists.c().File1.items(),
+            (std::vector<String>{u"Álamo.jpg", u"alba.jpg", u"ALBA.jpg", u"falsa.jpg", u"nuez.jpg", u"Ñu.jpg",
+                                 u"Peñalén.jpg"}));
+  fs::remove_all(root);
 }
 
 }  // namespace

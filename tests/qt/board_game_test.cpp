@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 #include "board/Game.h"
@@ -39,6 +41,22 @@ int pixelsLike(const QImage& shot, const QRect& r, QColor colour) {
     }
   return n;
 }
+
+// Counts the events of one type that reach a widget.
+class EventCount : public QObject {
+ public:
+  EventCount(QWidget* w, QEvent::Type type) : type_(type) { w->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == type_) ++count;
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+};
 
 class QtBoardGame : public ::testing::Test {
  protected:
@@ -108,6 +126,50 @@ TEST_F(QtBoardGame, RevealedCellsAndAStrikeShowThenTheWinTurnsTheBoardGreen) {
   EXPECT_EQ(QColor(shot.pixel(kThemeBar)), QColor(128, 255, 128));
   EXPECT_EQ(QColor(shot.pixel(kLine1)), QColor(0, 255, 0));
   EXPECT_EQ(QApplication::focusWidget(), fe.widgetOf(board.c().cmdNewGame));
+}
+
+TEST_F(QtBoardGame, ANewGameKeepsTheWindowOnTheScreenAndShowsTheNewBoardInItsFirstPaint) {
+  start(u"SOL");
+  guess('x');
+  QPointer<QWidget> window = fe.windowOf(board);
+  window->move(40, 30);
+  QCoreApplication::processEvents();
+  // What the screen shows: the window's painted pixels, not a fresh rendering.
+  auto onScreen = [&] {
+    const QPoint client = fe.clientOf(board)->mapTo(window.data(), QPoint(0, 0));
+    return window->screen()
+        ->grabWindow(window->winId())
+        .toImage()
+        .copy(QRect(client, fe.clientOf(board)->size()));
+  };
+  ASSERT_GT(pixelsLike(onScreen(), strikeBox(1), Qt::white), 10) << "the X of the miss";
+
+  const EventCount hides(window, QEvent::Hide);
+  QTest::keyClick(window, Qt::Key_F2);
+  ASSERT_EQ(board.c().lblGame.caption(), u"NUEVO JUEGO >>>") << "the board was loaded again";
+  EXPECT_EQ(fe.windowOf(board), window.data()) << "the same window";
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(hides.count, 0);
+  EXPECT_EQ(window->pos(), QPoint(40, 30));
+  EXPECT_GT(pixelsLike(onScreen(), strikeBox(1), Qt::white), 10) << "until the next paint, the old board";
+
+  const EventCount paints(fe.clientOf(board), QEvent::Paint);
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(paints.count, 1);
+  EXPECT_EQ(pixelsLike(onScreen(), strikeBox(1), Qt::white), 0) << "the first paint shows the new board";
+  EXPECT_TRUE(fe.widgetOf(board.c().cmdGame)->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), fe.widgetOf(board.c().cmdGame));
+
+  // "NUEVO JUEGO" reloads the board from inside its own click: the same again.
+  start(u"MAR");
+  ASSERT_TRUE(fe.widgetOf(board.c().cmdNewGame)->isVisible());
+  QTest::mouseClick(fe.widgetOf(board.c().cmdNewGame), Qt::LeftButton);
+  EXPECT_TRUE(board.blnUseImitacion);
+  EXPECT_EQ(fe.windowOf(board), window.data());
+  EXPECT_EQ(hides.count, 0);
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_TRUE(fe.widgetOf(board.c().cmdGame)->isVisible());
+  EXPECT_FALSE(fe.widgetOf(board.c().cmdNewGame)->isVisible());
 }
 
 TEST_F(QtBoardGame, EightMissesHangTheFigureAndTurnTheBoardRed) {

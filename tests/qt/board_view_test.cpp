@@ -80,6 +80,42 @@ TEST_F(QtBoard, TheGameButtonTurnsBlueUnderThePointer) {
   EXPECT_EQ(QColor(fe.grabClient(board).pixel(corner)), kBlue);
 }
 
+TEST_F(QtBoard, OverADisabledControlTheHoverColoursStayUntilThePointerReachesTheBackground) {
+  const QColor green(96, 186, 37);
+  QWidget* client = fe.clientOf(board);
+  auto colourAt = [&](const forms::Control& c) {
+    return QColor(fe.grabClient(board).pixel(at(c) + QPoint(0, 20)));
+  };
+  const QPoint onLine2(400, 64);  // a frame line: the board's background
+  auto moveTo = [&](QWidget* w, QPoint p) {
+    QTest::mouseMove(w, p);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  };
+
+  // Ready: "JUGAR" blue under the pointer, then the disabled "!" leaves it so.
+  moveTo(fe.widgetOf(k().cmdGame), QPoint(20, 10));
+  moveTo(fe.widgetOf(k().cmdGame), QPoint(21, 10));
+  ASSERT_FALSE(k().cmdMore.enabled());
+  moveTo(client, at(k().cmdMore));
+  EXPECT_EQ(k().cmdGame.backColor(), forms::RGB(27, 84, 227));
+  moveTo(client, onLine2);
+  EXPECT_EQ(k().cmdGame.backColor(), forms::RGB(255, 255, 255));
+
+  // Guessing: "!" and "+" green, and they stay so over the letter "OK", disabled while the letter box is
+  // empty.
+  QTest::mouseClick(fe.widgetOf(k().cmdGame), Qt::LeftButton);
+  rt.dispatch([this] { board.setEnabled(true); });
+  QTest::keyClick(fe.widgetOf(k().txtTheme), Qt::Key_Return);
+  ASSERT_TRUE(k().cmdMore.enabled());
+  moveTo(client, at(k().cmdMore));
+  EXPECT_EQ(colourAt(k().cmdMore), green);
+  ASSERT_FALSE(k().cmdOk.enabled());
+  moveTo(client, at(k().cmdOk));
+  EXPECT_EQ(colourAt(k().cmdMore), green);
+  moveTo(client, onLine2);
+  EXPECT_EQ(colourAt(k().cmdMore), kBlue);
+}
+
 TEST_F(QtBoard, RealClicksAndKeysReachTheBoard) {
   // The player panel passes the turn.
   QTest::mouseClick(fe.clientOf(board), Qt::LeftButton, {}, at(k().lblPlayer));

@@ -8,10 +8,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPointer>
@@ -19,11 +19,14 @@
 #include <QTest>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Runtime.h"
+#include "forms/qt/Look.h"
 #include "tests/qt/MessageBoxes.h"
 
 namespace {
@@ -43,8 +46,6 @@ struct SampleControls : forms::ControlSet {
 
   forms::Label lblOpaque{
       *this, {.name = u"lblOpaque", .at = {600, 600, 1200, 600}, .backColor = kOpaque}};  // 40,40 80x40
-  forms::Label lblOff{*this,
-                      {.name = u"lblOff", .at = {600, 1500, 600, 300}, .enabled = false}};  // 40,100 40x20
   forms::Label lblHidden{
       *this,
       {.name = u"lblHidden", .at = {2250, 600, 600, 300}, .backColor = RGB(0, 0, 0), .visible = false}};
@@ -101,8 +102,7 @@ class frmSample : public forms::FormOf<SampleControls> {
                     .border = forms::BorderStyle::FixedSingle}) {}
 
   std::vector<std::int16_t> keys;
-  int goClicks = 0, goMoves = 0, picks = 0, labelClicks = 0, labelDblClicks = 0, labelMoves = 0,
-      formMoves = 0, ticks = 0;
+  int goClicks = 0, picks = 0, labelClicks = 0, labelDblClicks = 0, ticks = 0;
   bool refuseTick = false;  // the check box's handler clears it again
   bool closeOnGo = false;   // the button unloads its own window
 
@@ -118,11 +118,8 @@ class frmSample : public forms::FormOf<SampleControls> {
       ++goClicks;
       if (closeOnGo) unload();
     };
-    k.cmdGo.onMouseMove = [this] { ++goMoves; };
     k.lblOpaque.onClick = [this] { ++labelClicks; };
     k.lblOpaque.onDblClick = [this] { ++labelDblClicks; };
-    k.lblOpaque.onMouseMove = [this] { ++labelMoves; };
-    k.lblOff.onMouseMove = [this] { ++labelMoves; };
     k.chkMark.onClick = [this] {
       ++ticks;
       if (refuseTick && c().chkMark.value() == 1) c().chkMark.setValue(0);
@@ -130,7 +127,6 @@ class frmSample : public forms::FormOf<SampleControls> {
     k.lstItems.onClick = [this] { ++picks; };
     k.mnuFileMark.onClick = [this] { c().mnuFileMark.setChecked(!c().mnuFileMark.checked()); };
   }
-  void Form_MouseMove() override { ++formMoves; }
 };
 
 QColor rgbOf(forms::Colour c) { return QColor(forms::redOf(c), forms::greenOf(c), forms::blueOf(c)); }
@@ -344,32 +340,141 @@ TEST_F(QtFrontEnd, AListSelectsThroughTheModel) {
   EXPECT_EQ(view->count(), 0);
 }
 
-TEST_F(QtFrontEnd, PointerMovesReachLabelsOrElseTheWindow) {
-  QWidget* window = open();
-  QWidget* client = fe.clientOf(form);
-  // Start from the menu bar, which takes the pointer itself: Qt sends no move to where the pointer already
-  // is.
-  QTest::mouseMove(window->findChild<QMenuBar*>(), QPoint(300, 5));
+// One enabled and one disabled control of every kind that the pointer can
+// land on, each 80 x 20 pixels, a row per kind; then a shape, a line, a
+// hidden label and frames beside them.
+struct KindsControls : forms::ControlSet {
+  explicit KindsControls(forms::Form& f) : ControlSet(f) {}
+  static forms::Place at(int column, int row) { return {150 + 1650 * column, 150 + 450 * row, 1200, 300}; }
+
+  forms::Label lblOn{*this, {.name = u"lblOn", .at = at(0, 0), .caption = u"Sí"}};
+  forms::Label lblOff{*this, {.name = u"lblOff", .at = at(1, 0), .caption = u"No", .enabled = false}};
+  forms::TextBox txtOn{*this, {.name = u"txtOn", .at = at(0, 1)}};
+  forms::TextBox txtOff{*this, {.name = u"txtOff", .at = at(1, 1), .enabled = false}};
+  forms::CommandButton cmdOn{*this, {.name = u"cmdOn", .at = at(0, 2), .caption = u"Sí"}};
+  forms::CommandButton cmdOff{*this, {.name = u"cmdOff", .at = at(1, 2), .caption = u"No", .enabled = false}};
+  forms::CommandButton cmdArtOn{*this, {.name = u"cmdArtOn", .at = at(0, 3), .graphical = true}};
+  forms::CommandButton cmdArtOff{*this,
+                                 {.name = u"cmdArtOff", .at = at(1, 3), .graphical = true, .enabled = false}};
+  forms::FormsButton cmdOkOn{*this, {.name = u"cmdOkOn", .at = at(0, 4), .caption = u"OK"}};
+  forms::FormsButton cmdOkOff{*this,
+                              {.name = u"cmdOkOff", .at = at(1, 4), .caption = u"OK", .enabled = false}};
+  forms::OptionButton optOn{*this, {.name = u"optOn", .at = at(0, 5), .caption = u"Sí"}};
+  forms::OptionButton optOff{*this, {.name = u"optOff", .at = at(1, 5), .caption = u"No", .enabled = false}};
+  forms::OptionButton optArtOn{*this, {.name = u"optArtOn", .at = at(0, 6), .graphical = true}};
+  forms::OptionButton optArtOff{*this,
+                                {.name = u"optArtOff", .at = at(1, 6), .graphical = true, .enabled = false}};
+  forms::CheckBox chkOn{*this, {.name = u"chkOn", .at = at(0, 7), .caption = u"Sí"}};
+  forms::CheckBox chkOff{*this, {.name = u"chkOff", .at = at(1, 7), .caption = u"No", .enabled = false}};
+  forms::Image imgOn{*this, {.name = u"imgOn", .at = at(0, 8)}};
+  forms::Image imgOff{*this, {.name = u"imgOff", .at = at(1, 8), .enabled = false}};
+  forms::ListBox lstOn{*this, {.name = u"lstOn", .at = at(0, 9)}};
+  forms::ListBox lstOff{*this, {.name = u"lstOff", .at = at(1, 9), .enabled = false}};
+
+  forms::Shape shpEdge{*this, {.name = u"shpEdge", .at = at(2, 0), .borderWidth = 3}};
+  forms::Line lnRule{*this, {.name = u"lnRule", .x1 = 3450, .y1 = 750, .x2 = 4650, .y2 = 750, .width = 3}};
+  forms::Label lblHidden{*this, {.name = u"lblHidden", .at = at(2, 2), .visible = false}};
+  forms::Frame fraOff{*this,
+                      {.name = u"fraOff", .at = {3450, 1500, 1500, 900}, .border = false, .enabled = false}};
+  forms::Label lblInOff{*this, {.name = u"lblInOff", .parent = &fraOff, .at = {150, 150, 600, 300}}};
+  forms::Frame fraOn{*this, {.name = u"fraOn", .at = {3450, 2700, 1500, 900}, .border = false}};
+};
+
+class frmKinds : public forms::FormOf<KindsControls> {
+ public:
+  explicit frmKinds(forms::Runtime& rt)
+      : FormOf(rt, {.name = u"frmKinds", .caption = u"Clases", .clientWidth = 5400, .clientHeight = 4800}) {}
+  std::map<std::u16string, int> moves;  // by control, and u"" for the window
+  std::vector<std::u16string> optionClicks;
+
+ protected:
+  void wire() override {
+    auto& k = c();
+    for (forms::OptionButton* o : {&k.optOn, &k.optOff, &k.optArtOn, &k.optArtOff})
+      o->onClick = [this, o] { optionClicks.emplace_back(o->name()); };
+    auto count = [this](const forms::Control& ctl) { return [this, &ctl] { ++moves[ctl.name()]; }; };
+    for (forms::Label* l : {&k.lblOn, &k.lblOff, &k.lblHidden, &k.lblInOff}) l->onMouseMove = count(*l);
+    for (forms::TextBox* t : {&k.txtOn, &k.txtOff}) t->onMouseMove = count(*t);
+    for (forms::CommandButton* b : {&k.cmdOn, &k.cmdOff, &k.cmdArtOn, &k.cmdArtOff})
+      b->onMouseMove = count(*b);
+    for (forms::FormsButton* b : {&k.cmdOkOn, &k.cmdOkOff}) b->onMouseMove = count(*b);
+    for (forms::Image* i : {&k.imgOn, &k.imgOff}) i->onMouseMove = count(*i);
+  }
+  void Form_MouseMove() override { ++moves[u""]; }
+};
+
+TEST_F(QtFrontEnd, ThePointerOverADisabledControlOfAnyKindRaisesNothing) {
+  frmKinds kinds(rt);
+  kinds.show();
+  settle();
+  auto& c = kinds.c();
+  QWidget* client = fe.clientOf(kinds);
   struct Case {
     const char* where;
-    QWidget* widget;
     QPoint at;
-    int labelMoves, goMoves, formMoves;
+    const forms::Control* raised;  // whose MouseMove runs, nullptr for the window's
+    bool nothing;                  // no MouseMove runs at all
   };
+  auto over = [&](const forms::Control& ctl) { return fe.clientPointOf(ctl); };
   const Case cases[] = {
-      {"an enabled label", client, fe.clientPointOf(k().lblOpaque), 1, 0, 0},
-      {"a disabled label", client, fe.clientPointOf(k().lblOff), 1, 0, 1},
-      {"a shape's border", client, QPoint(101, 140), 1, 0, 2},
-      {"a hidden label", client, fe.clientPointOf(k().lblHidden), 1, 0, 3},
-      {"the bare window", client, QPoint(180, 60), 1, 0, 4},
-      {"a button, not the window behind it", fe.widgetOf(k().cmdGo), QPoint(10, 10), 1, 1, 4},
-      {"a check box, not the window behind it", fe.widgetOf(k().chkMark), QPoint(10, 10), 1, 1, 4},
+      {"an enabled label", over(c.lblOn), &c.lblOn, false},
+      {"a disabled label", over(c.lblOff), nullptr, true},
+      {"an enabled text box", over(c.txtOn), &c.txtOn, false},
+      {"a disabled text box", over(c.txtOff), nullptr, true},
+      {"an enabled button", over(c.cmdOn), &c.cmdOn, false},
+      {"a disabled button", over(c.cmdOff), nullptr, true},
+      {"an enabled graphical button", over(c.cmdArtOn), &c.cmdArtOn, false},
+      {"a disabled graphical button", over(c.cmdArtOff), nullptr, true},
+      {"an enabled letter \"OK\"", over(c.cmdOkOn), &c.cmdOkOn, false},
+      {"a disabled letter \"OK\"", over(c.cmdOkOff), nullptr, true},
+      {"an enabled option button", over(c.optOn), nullptr, true},
+      {"a disabled option button", over(c.optOff), nullptr, true},
+      {"an enabled graphical option button", over(c.optArtOn), nullptr, true},
+      {"a disabled graphical option button", over(c.optArtOff), nullptr, true},
+      {"an enabled check box", over(c.chkOn), nullptr, true},
+      {"a disabled check box", over(c.chkOff), nullptr, true},
+      {"an enabled image", over(c.imgOn), &c.imgOn, false},
+      {"a disabled image", over(c.imgOff), nullptr, true},
+      {"an enabled list", over(c.lstOn), nullptr, true},
+      {"a disabled list", over(c.lstOff), nullptr, true},
+      {"a label in a disabled frame", over(c.lblInOff), nullptr, true},
+      {"a disabled frame", over(c.fraOff) + QPoint(20, 20), nullptr, true},
+      {"a shape's border", over(c.shpEdge) - QPoint(39, 0), nullptr, false},
+      {"a line", over(c.lnRule), nullptr, false},
+      {"a hidden label", over(c.lblHidden), nullptr, false},
+      {"an enabled frame", over(c.fraOn), nullptr, false},
+      {"the bare window", {340, 300}, nullptr, false},
   };
-  for (const Case& c : cases) {
-    QTest::mouseMove(c.widget, c.at);
-    EXPECT_EQ(form.labelMoves, c.labelMoves) << c.where;
-    EXPECT_EQ(form.goMoves, c.goMoves) << c.where;
-    EXPECT_EQ(form.formMoves, c.formMoves) << c.where;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.where);
+    kinds.moves.clear();
+    QTest::mouseMove(client, k.at);
+    settle();
+    std::map<std::u16string, int> expected;
+    if (!k.nothing) expected[k.raised != nullptr ? k.raised->name() : u""] = 1;
+    EXPECT_EQ(kinds.moves, expected);
+  }
+}
+
+TEST_F(QtFrontEnd, ArrowKeysOnAnOptionButtonChooseTheNextOneOfItsGroup) {
+  frmKinds kinds(rt);
+  kinds.show();
+  auto& c = kinds.c();
+  c.optOn.setFocus();
+  fe.sync();
+  struct Step {
+    Qt::Key key;
+    forms::OptionButton* to;  // the disabled ones are passed over, round the group
+  };
+  for (const Step& s : {Step{Qt::Key_Right, &c.optArtOn}, Step{Qt::Key_Down, &c.optOn},
+                        Step{Qt::Key_Left, &c.optArtOn}, Step{Qt::Key_Up, &c.optOn}}) {
+    SCOPED_TRACE(forms::toUtf8(s.to->name()));
+    kinds.optionClicks.clear();
+    QTest::keyClick(fe.windowOf(kinds)->focusWidget(), s.key);
+    EXPECT_TRUE(s.to->value());
+    EXPECT_EQ(kinds.optionClicks, std::vector<std::u16string>{s.to->name()});
+    EXPECT_EQ(fe.windowOf(kinds)->focusWidget(), fe.widgetOf(*s.to));
+    EXPECT_TRUE(static_cast<QAbstractButton*>(fe.widgetOf(*s.to))->isChecked());
   }
 }
 
@@ -429,6 +534,57 @@ TEST_F(QtFrontEnd, TheGrabbedClientShowsTheDesignColoursAtTheirPlaces) {
       {"a graphical button's back colour", {210, 250}, QColor(0, 0, 255)},
   };
   for (const Case& c : cases) EXPECT_EQ(QColor(shot.pixel(c.at)), c.colour) << c.what;
+}
+
+struct WrapControls : forms::ControlSet {
+  explicit WrapControls(forms::Form& f) : ControlSet(f) {}
+  static constexpr forms::Font kCalibri12{.name = forms::fonts::Calibri, .size = 12};
+  // Narrow enough for one word a line; white on black, so that the text is what is light.
+  forms::Label lblWords{*this,
+                        {.name = u"lblWords",
+                         .at = {150, 150, 900, 1500},
+                         .caption = u"Hola Hola Hola",
+                         .font = kCalibri12,
+                         .foreColor = RGB(255, 255, 255),
+                         .backColor = RGB(0, 0, 0)}};
+  forms::CommandButton cmdWords{*this,
+                                {.name = u"cmdWords",
+                                 .at = {1500, 150, 900, 1500},
+                                 .caption = u"Hola Hola Hola",
+                                 .font = kCalibri12,
+                                 .foreColor = RGB(255, 255, 255),
+                                 .backColor = RGB(0, 0, 0),
+                                 .graphical = true}};
+};
+
+class frmWrap : public forms::FormOf<WrapControls> {
+ public:
+  explicit frmWrap(forms::Runtime& rt)
+      : FormOf(rt, {.name = u"frmWrap", .caption = u"Líneas", .clientWidth = 3000, .clientHeight = 1800}) {}
+};
+
+TEST_F(QtFrontEnd, WrappedCaptionsSetTheirLinesTheFontsAscentAndDescentApart) {
+  frmWrap wrap(rt);
+  wrap.show();
+  const QImage shot = fe.grabClient(wrap);
+  const int step = QFontMetrics(forms::qt::fontOf(WrapControls::kCalibri12)).height();
+  for (const forms::Control* c :
+       std::initializer_list<const forms::Control*>{&wrap.c().lblWords, &wrap.c().cmdWords}) {
+    SCOPED_TRACE(forms::toUtf8(c->name()));
+    // The last row of each band of light pixels: the baseline of a line of "Hola".
+    const QRect r = forms::qt::rectOf(c->place()).adjusted(4, 4, -4, -4);
+    std::vector<int> baselines;
+    bool inLine = false;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      bool light = false;
+      for (int x = r.left(); x <= r.right() && !light; ++x) light = qGray(shot.pixel(x, y)) > 160;
+      if (inLine && !light) baselines.push_back(y - 1);
+      inLine = light;
+    }
+    ASSERT_EQ(baselines.size(), 3u);
+    EXPECT_EQ(baselines[1] - baselines[0], step);
+    EXPECT_EQ(baselines[2] - baselines[1], step);
+  }
 }
 
 TEST_F(QtFrontEnd, OnlyWhatChangedIsPushed) {
@@ -647,16 +803,26 @@ TEST_F(QtFrontEnd, AHeightSetAtRunTimeCountsAClassicFrameAboveTheClientArea) {
   EXPECT_EQ(window->height(), fe.clientOf(form)->geometry().top() + 343) << "the menu bar above it";
 }
 
-TEST_F(QtFrontEnd, AnUnloadedWindowGoesAtOnceAndComesBackWhereItStood) {
+TEST_F(QtFrontEnd, AnUnloadedWindowGoesAtOnceAndOpensCentredAgainUnlessItKeepsItsPlace) {
   QPointer<QWidget> window = open();
+  const QPoint centred = window->pos();
   window->move(120, 90);
-  const QPoint where = window->pos();
   form.unload();
   EXPECT_TRUE(window.isNull());
   EXPECT_EQ(fe.windowOf(form), nullptr);
 
   window = open();
-  EXPECT_EQ(window->pos(), where);
+  EXPECT_EQ(window->pos(), centred);
+
+  frmPlain kept(
+      rt, {.name = u"kept", .caption = u"K", .clientWidth = 3000, .clientHeight = 1500, .keepsPlace = true});
+  kept.show();
+  fe.windowOf(kept)->move(130, 70);
+  const QPoint where = fe.windowOf(kept)->pos();
+  kept.unload();
+  kept.show();
+  EXPECT_EQ(fe.windowOf(kept)->pos(), where);
+  kept.unload();
 
   // A button may close its own window.
   form.closeOnGo = true;

@@ -1,13 +1,16 @@
-// The background-path file: its one-line format in Windows-1252, the writer
-// behind "GUARDAR", and what the board shows after each load by the file's
-// first line.
+// The background-path file: its one-line format in UTF-8 (a line that is not
+// UTF-8 read as Windows-1252), the writer behind "GUARDAR", which replaces the
+// file whole or not at all, and what the board shows after each load by the
+// file's first line and by what stands at the file's place.
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,6 +25,7 @@
 #include "forms/TextFile.h"
 #include "shell/frmDiseño.h"
 #include "tests/support/Headless.h"
+#include "tests/support/Watchdog.h"
 
 namespace {
 
@@ -38,6 +42,16 @@ std::string bytesOf(const fs::path& p) {
 void writeBytes(const fs::path& p, const std::string& bytes) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out << bytes;
+}
+
+std::string quoted(const std::string& p) { return "\"" + p + "\"\r\n"; }
+
+// What a failed or a finished write may have left beside the file: nothing.
+std::vector<std::string> leftovers(const fs::path& folder) {
+  std::vector<std::string> found;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().starts_with(".Zandrio")) found.push_back(entry.path().string());
+  return found;
 }
 
 class BackgroundFile : public testsupport::Headless {
@@ -63,6 +77,21 @@ class BackgroundFile : public testsupport::Headless {
     g.m.strBackgroundPath = forms::fromUtf8(p.string());
   }
 
+  // "Cambiar diseño" opening in the folder of the last pick, and its only file picked.
+  void pickTheOnlyFile(const fs::path& folder) {
+    g.m.strBackgroundFolder = forms::fromUtf8(folder.string() + "/");
+    if (!board.isShown()) board.show();
+    ASSERT_TRUE(board.c().mnuMenuColors.userClick());
+    auto& d = dialog.c();
+    ASSERT_EQ(d.Dir1.path(), forms::fromUtf8(folder.string()));
+    ASSERT_EQ(d.File1.listCount(), 1);
+    ASSERT_TRUE(d.File1.userSelect(0));
+  }
+  void pickTheOnlyFileAndSave(const fs::path& folder) {
+    ASSERT_NO_FATAL_FAILURE(pickTheOnlyFile(folder));
+    ASSERT_TRUE(dialog.c().cmdOk.userClick());
+  }
+
   QTemporaryDir tmp;
   fs::path root = fs::path(tmp.path().toStdString());
   fs::path file = root / "Zandrio.txt";
@@ -83,8 +112,6 @@ struct Row {
 };
 void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
-std::string quoted(const std::string& p) { return "\"" + p + "\"\r\n"; }
-
 const Row kRows[] = {
     {"QuotedPathOfAPicture", [](const std::string& p, const std::string&) { return quoted(p); },
      Shows::FilePicture},
@@ -99,9 +126,15 @@ const Row kRows[] = {
     {"QuotedPathOfAFolder",
      [](const std::string& p, const std::string&) { return quoted(fs::path(p).parent_path().string()); },
      Shows::PickOrNone},
-    // Read like a file, a pipe with no writer would hold the load for ever.
+    // Read like a file, a pipe with no writer would hold the load for ever, and a device would never end.
     {"QuotedPathOfAPipe", [](const std::string& p, const std::string&) { return quoted(p + ".fifo"); },
      Shows::PickOrNone},
+    {"QuotedPathOfADevice", [](const std::string&, const std::string&) { return quoted("/dev/zero"); },
+     Shows::PickOrNone},
+    {"QuotedPathOfALinkToAPicture",
+     [](const std::string& p, const std::string&) { return quoted(p + ".enlace"); }, Shows::FilePicture},
+    {"QuotedPathOfALinkToAPipe",
+     [](const std::string& p, const std::string&) { return quoted(p + ".enlace-fifo"); }, Shows::PickOrNone},
     // Cut at the NUL, the path would name the readable picture.
     {"QuotedPathWithANulInside",
      [](const std::string& p, const std::string&) { return quoted(p + std::string(1, '\0') + "x.jpg"); },
@@ -135,10 +168,15 @@ TEST_P(BoardLoadReadsTheFile, BackgroundAfterTheLoad) {
   const fs::path other = writePicture(root / "otra.jpg", 3, 2);
   writeBytes(root / "guardada.jpg.txt", "no es una foto");
   ASSERT_EQ(::mkfifo((root / "guardada.jpg.fifo").c_str(), 0600), 0);
+  fs::create_symlink(saved, root / "guardada.jpg.enlace");
+  fs::create_symlink(root / "guardada.jpg.fifo", root / "guardada.jpg.enlace-fifo");
   if (row.content != nullptr) writeBytes(file, row.content(saved.string(), other.string()));
   if (pickedThisRun) picked(writePicture(root / "elegida.jpg", 7, 5));
 
-  board.show();
+  {
+    const testsupport::Watchdog watchdog;
+    board.show();
+  }
 
   EXPECT_TRUE(board.isShown());
   EXPECT_TRUE(host.boxes.empty());
@@ -168,6 +206,58 @@ INSTANTIATE_TEST_SUITE_P(Rows, BoardLoadReadsTheFile,
                            return std::string(std::get<0>(row.param).name) +
                                   (std::get<1>(row.param) ? "_AfterAPick" : "_NoPick");
                          });
+
+// --- The reader, by what stands at the file's place ------------------------------------------
+
+struct Place {
+  const char* name;
+  // Puts something at the file's place; the line is that of a readable picture.
+  void (*make)(const fs::path& file, const std::string& line);
+  bool showsTheFilePicture;  // otherwise the picture picked during the run
+};
+void PrintTo(const Place& place, std::ostream* os) { *os << place.name; }
+
+const Place kPlaces[] = {
+    {"Pipe", [](const fs::path& f, const std::string&) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, false},
+    {"LinkToEndlessDevice", [](const fs::path& f, const std::string&) { fs::create_symlink("/dev/zero", f); },
+     false},
+    {"LinkToEmptyDevice", [](const fs::path& f, const std::string&) { fs::create_symlink("/dev/null", f); },
+     false},
+    {"Folder", [](const fs::path& f, const std::string&) { fs::create_directories(f); }, false},
+    {"LinkToAPipe",
+     [](const fs::path& f, const std::string&) {
+       ASSERT_EQ(::mkfifo((f.parent_path() / "tubo").c_str(), 0600), 0);
+       fs::create_symlink("tubo", f);
+     },
+     false},
+    {"LinkToTheFile",
+     [](const fs::path& f, const std::string& line) {
+       fs::create_directories(f.parent_path() / "otra");
+       writeBytes(f.parent_path() / "otra" / "Zandrio.txt", line);
+       fs::create_symlink("otra/Zandrio.txt", f);
+     },
+     true},
+};
+
+class WhatStandsAtTheFilesPlace : public BackgroundFile, public ::testing::WithParamInterface<Place> {};
+
+TEST_P(WhatStandsAtTheFilesPlace, TheLoadNeverWaitsAndReadsOnlyARegularFile) {
+  const fs::path saved = writePicture(root / "guardada.jpg", 9, 4);
+  ASSERT_NO_FATAL_FAILURE(GetParam().make(file, quoted(saved.string())));
+  picked(writePicture(root / "elegida.jpg", 7, 5));
+  {
+    const testsupport::Watchdog watchdog;
+    board.show();
+    ASSERT_TRUE(board.c().mnuMenuNew.userClick());  // and at every load after
+  }
+  EXPECT_TRUE(board.isShown());
+  EXPECT_TRUE(host.boxes.empty());
+  EXPECT_EQ(board.picture().width(), GetParam().showsTheFilePicture ? 9 : 7);
+  EXPECT_EQ(board.c().List1.listCount(), GetParam().showsTheFilePicture ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, WhatStandsAtTheFilesPlace, ::testing::ValuesIn(kPlaces),
+                         [](const auto& place) { return std::string(place.param.name); });
 
 TEST_F(BackgroundFile, HiddenListHoldsTheLineReadOrTwoQuotesForAnEmptyOne) {
   struct Case {
@@ -229,37 +319,147 @@ TEST_F(BackgroundFile, GuardarWithoutAPickWritesFourBytesAndClearsTheSavedBackgr
   EXPECT_TRUE(board.picture().empty());
 }
 
-TEST_F(BackgroundFile, AccentsAndEnyeAreOneByteEachAndReadBack) {
-  const fs::path folder = root / "Fotos de Peñalén";
-  fs::create_directories(folder);
-  writePicture(folder / "árbol ñandú.jpg", 6, 3);
-  board.show();
-  ASSERT_TRUE(board.c().mnuMenuColors.userClick());
-  auto& d = dialog.c();
-  // Into the folder as a person goes: it is one of the start folder's own.
-  const auto& entries = d.Dir1.entries();
-  const auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) {
-    return !e.open && e.label == forms::fromUtf8(folder.filename().string());
-  });
-  ASSERT_NE(entry, entries.end());
-  ASSERT_TRUE(d.Dir1.userSelect(static_cast<int>(entry - entries.begin())));
-  ASSERT_EQ(d.Dir1.path(), forms::fromUtf8(folder.string()));
-  ASSERT_EQ(d.File1.listCount(), 1);
-  ASSERT_TRUE(d.File1.userSelect(0));
-  ASSERT_TRUE(d.cmdOk.userClick());
+class PathsInAnyScript : public BackgroundFile, public ::testing::WithParamInterface<const char*> {};
 
-  EXPECT_EQ(bytesOf(file), "\"" + root.string() +
-                               "/Fotos de Pe\xF1"
-                               "al\xE9n/\xE1rbol \xF1"
-                               "and\xFA.jpg\"\r\n");
+TEST_P(PathsInAnyScript, AreWrittenInUtf8AndReadBack) {
+  const fs::path folder = root / GetParam();
+  fs::create_directories(folder);
+  const fs::path picture = writePicture(folder / "árbol ñandú.jpg", 6, 3);
+  ASSERT_NO_FATAL_FAILURE(pickTheOnlyFileAndSave(folder));
+
+  EXPECT_TRUE(host.boxes.empty());
+  EXPECT_EQ(bytesOf(file), quoted(picture.string()));  // the name's own bytes: UTF-8
 
   // A later run, which has picked nothing, finds the picture from the file.
   g.m.strBackgroundFolder.clear();
   g.m.strBackgroundPath.clear();
   ASSERT_TRUE(board.c().mnuMenuNew.userClick());
   EXPECT_EQ(board.picture().width(), 6);
-  EXPECT_EQ(board.c().List1.list(0), u"\"" + forms::fromUtf8(folder.string()) + u"/árbol ñandú.jpg\"");
+  forms::String listed = u"\"";  // appended: GCC 12 takes "literal" + string for an overlapping copy
+  listed += forms::fromUtf8(picture.string());
+  listed += u'"';
+  EXPECT_EQ(board.c().List1.list(0), listed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scripts, PathsInAnyScript,
+                         ::testing::Values("Fotos de Peñalén", "Φωτογραφίες", "Фотографии", "照片",
+                                           "Fotos 😀"),
+                         [](const auto& script) { return std::to_string(script.index); });
+
+TEST_F(BackgroundFile, AFileWrittenInWindows1252ReadsAsBefore) {
+  const fs::path folder = root / "Fotos de Peñalén";
+  fs::create_directories(folder);
+  writePicture(folder / "árbol ñandú.jpg", 6, 3);
+  std::string line = "\"";
+  line += root.string();
+  line +=
+      "/Fotos de Pe\xF1"
+      "al\xE9n/\xE1rbol \xF1"
+      "and\xFA.jpg\"\r\n";
+  writeBytes(file, line);
+  board.show();
+  EXPECT_EQ(board.picture().width(), 6);
+}
+
+// A path that the file cannot give back as it was is not reported as saved.
+class PathTheFileCannotHold : public BackgroundFile, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PathTheFileCannotHold, TakesTheFailurePathAndKeepsThePreviousFile) {
+  const fs::path previous = writePicture(root / "anterior.jpg", 9, 4);
+  writeBytes(file, quoted(previous.string()));
+  const fs::path folder = root / "fotos";
+  fs::create_directories(folder);
+  // Named by its bytes: Qt would make valid UTF-8 of the name.
+  fs::rename(writePicture(root / "foto.jpg", 6, 3), folder / GetParam());
+
+  host.answer(forms::MsgResult::Ok);
+  ASSERT_NO_FATAL_FAILURE(pickTheOnlyFileAndSave(folder));
+
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].text, kNotSaved);
+  EXPECT_EQ(bytesOf(file), quoted(previous.string()));
+  EXPECT_EQ(board.picture().width(), 6);  // the pick stays for the run
+  EXPECT_TRUE(leftovers(root).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, PathTheFileCannotHold,
+                         ::testing::Values("\xED\xA0\x80.jpg",  // read as half of a surrogate pair
+                                           "foto\r.jpg"),       // a CR would end the line
+                         [](const auto& name) {
+                           return name.index == 0 ? "HalfASurrogatePair" : "CarriageReturn";
+                         });
+
+TEST_F(BackgroundFile, AWriteThatFailsHalfwayLeavesThePreviousFileWhole) {
+  const std::string before = quoted(writePicture(root / "anterior.jpg", 9, 4).string());
+  writeBytes(file, before);
+  const fs::path folder = root / "una carpeta de nombre largo";
+  fs::create_directories(folder);
+  writePicture(folder / "elegida.jpg", 6, 3);
+
+  // As on a full disk: no file may grow past 8 bytes while "GUARDAR" writes.
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit tight{8, limit.rlim_max};
+  ASSERT_NO_FATAL_FAILURE(pickTheOnlyFile(folder));
+  host.answer(forms::MsgResult::Ok);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+  const bool clicked = dialog.c().cmdOk.userClick();
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, previousHandler);
+
+  ASSERT_TRUE(clicked);
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].text, kNotSaved);
+  EXPECT_EQ(bytesOf(file), before);
+  EXPECT_TRUE(leftovers(root).empty());
+}
+
+// A link at the file's place keeps pointing where it did; the file it names is the one replaced.
+struct Link {
+  const char* name;
+  std::string target;  // as the link holds it, from the file's folder
+  fs::path named;      // the file it names in the end, from the file's folder
+  bool exists;         // that file is there before "GUARDAR"
+};
+void PrintTo(const Link& link, std::ostream* os) { *os << link.name; }
+
+class LinkAtTheFilesPlace : public BackgroundFile, public ::testing::WithParamInterface<Link> {};
+
+TEST_P(LinkAtTheFilesPlace, TheFileItNamesIsReplaced) {
+  const Link& link = GetParam();
+  fs::create_directories(root / "conf" / "real");
+  if (link.exists) {
+    writeBytes(root / link.named, quoted("/fotos/anterior.jpg"));
+    fs::permissions(root / link.named,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  }
+  if (link.target == "otro-enlace") fs::create_symlink("conf/real/Zandrio.txt", root / "otro-enlace");
+  fs::create_symlink(link.target, file);
+  const fs::path folder = root / "fotos";
+  fs::create_directories(folder);
+  const fs::path picture = writePicture(folder / "nueva.jpg", 6, 3);
+
+  ASSERT_NO_FATAL_FAILURE(pickTheOnlyFileAndSave(folder));
+
+  EXPECT_TRUE(host.boxes.empty());
+  ASSERT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(fs::read_symlink(file).string(), link.target);
+  EXPECT_EQ(bytesOf(root / link.named), quoted(picture.string()));
+  if (link.exists) {
+    EXPECT_EQ(fs::status(root / link.named).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  }
+  EXPECT_TRUE(leftovers(root).empty());
+  EXPECT_TRUE(leftovers(root / "conf" / "real").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, LinkAtTheFilesPlace,
+    ::testing::Values(Link{"Relative", "conf/real/Zandrio.txt", "conf/real/Zandrio.txt", true},
+                      Link{"ToALink", "otro-enlace", "conf/real/Zandrio.txt", true},
+                      Link{"ToAFileNotYetMade", "conf/real/Zandrio.txt", "conf/real/Zandrio.txt", false}),
+    [](const auto& link) { return std::string(link.param.name); });
 
 struct Failure {
   const char* name;
@@ -270,8 +470,10 @@ void PrintTo(const Failure& f, std::ostream* os) { *os << f.name; }
 class FailedWrite : public BackgroundFile, public ::testing::WithParamInterface<Failure> {};
 
 TEST_P(FailedWrite, TellsTheUserAndClosesTheDialogAnyway) {
+  // Every load reads what stands at the place too; nothing there may hold up the game.
+  const testsupport::Watchdog watchdog;
   const std::optional<std::string> place = GetParam().place(root);
-  if (!place) GTEST_SKIP() << "a read-only file stops nobody running as root";
+  if (!place) GTEST_SKIP() << "cannot be made here (a read-only file stops nobody running as root)";
   g.places.backgroundFile = forms::fromUtf8(*place);
   const fs::path picture = writePicture(root / "elegida.jpg", 7, 5);
   board.show();
@@ -295,40 +497,70 @@ TEST_P(FailedWrite, TellsTheUserAndClosesTheDialogAnyway) {
   // The pick stays for the run.
   EXPECT_EQ(board.picture().width(), 7);
   EXPECT_EQ(g.m.strBackgroundPath, forms::fromUtf8(picture.string()));
+  EXPECT_TRUE(leftovers(root).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, FailedWrite,
-    ::testing::Values(
-        Failure{"FolderThatDoesNotExist",
-                [](const fs::path& r) -> std::optional<std::string> {
-                  return (r / "no_existe" / "Zandrio.txt").string();
-                }},
-        Failure{"FolderWhereTheFileShouldBe",
-                [](const fs::path& r) -> std::optional<std::string> {
-                  fs::create_directories(r / "Zandrio.txt");
-                  return (r / "Zandrio.txt").string();
-                }},
-        Failure{"FullDisk", [](const fs::path&) -> std::optional<std::string> { return "/dev/full"; }},
-        Failure{"ReadOnlyFile",
-                [](const fs::path& r) -> std::optional<std::string> {
-                  if (::geteuid() == 0) return std::nullopt;
-                  const fs::path p = r / "Zandrio.txt";
-                  writeBytes(p, "\"\"\r\n");
-                  fs::permissions(p, fs::perms::owner_read);
-                  return p.string();
-                }},
-        Failure{"NoPlaceSet", [](const fs::path&) -> std::optional<std::string> { return std::string(); }}),
-    [](const auto& failure) { return std::string(failure.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, FailedWrite,
+                         ::testing::Values(Failure{"FolderThatDoesNotExist",
+                                                   [](const fs::path& r) -> std::optional<std::string> {
+                                                     return (r / "no_existe" / "Zandrio.txt").string();
+                                                   }},
+                                           Failure{"FolderWhereTheFileShouldBe",
+                                                   [](const fs::path& r) -> std::optional<std::string> {
+                                                     fs::create_directories(r / "Zandrio.txt");
+                                                     return (r / "Zandrio.txt").string();
+                                                   }},
+                                           // Neither written into, nor replaced by a file: only a regular
+                                           // file is.
+                                           Failure{"Pipe",
+                                                   [](const fs::path& r) -> std::optional<std::string> {
+                                                     if (::mkfifo((r / "Zandrio.txt").c_str(), 0600) != 0)
+                                                       return std::nullopt;
+                                                     return (r / "Zandrio.txt").string();
+                                                   }},
+                                           Failure{"FullDevice",
+                                                   [](const fs::path&) -> std::optional<std::string> {
+                                                     return "/dev/full";
+                                                   }},
+                                           Failure{"LinkToEmptyDevice",
+                                                   [](const fs::path& r) -> std::optional<std::string> {
+                                                     fs::create_symlink("/dev/null", r / "Zandrio.txt");
+                                                     return (r / "Zandrio.txt").string();
+                                                   }},
+                                           Failure{"LinkToAFolder",
+                                                   [](const fs::path& r) -> std::optional<std::string> {
+                                                     fs::create_directories(r / "carpeta");
+                                                     fs::create_symlink("carpeta", r / "Zandrio.txt");
+                                                     return (r / "Zandrio.txt").string();
+                                                   }},
+                                           Failure{"LinkToAPipe",
+                                                   [](const fs::path& r) -> std::optional<std::string> {
+                                                     if (::mkfifo((r / "tubo").c_str(), 0600) != 0)
+                                                       return std::nullopt;
+                                                     fs::create_symlink("tubo", r / "Zandrio.txt");
+                                                     return (r / "Zandrio.txt").string();
+                                                   }},
+                                           Failure{"ReadOnlyFile",
+                                                   [](const fs::path& r) -> std::optional<std::string> {
+                                                     if (::geteuid() == 0) return std::nullopt;
+                                                     const fs::path p = r / "Zandrio.txt";
+                                                     writeBytes(p, "\"\"\r\n");
+                                                     fs::permissions(p, fs::perms::owner_read);
+                                                     return p.string();
+                                                   }},
+                                           Failure{"NoPlaceSet",
+                                                   [](const fs::path&) -> std::optional<std::string> {
+                                                     return std::string();
+                                                   }}),
+                         [](const auto& failure) { return std::string(failure.param.name); });
 
 // --- The file helpers of the runtime -----------------------------------------------------------
 
-TEST(Windows1252, EveryByteStandsForOneCharacterAndBack) {
+TEST(Windows1252, EveryByteStandsForOneCharacter) {
   std::string all;
   for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
   const String text = forms::fromWindows1252(all);
   ASSERT_EQ(text.size(), 256u);
-  EXPECT_EQ(forms::toWindows1252(text), all);
 
   struct Pair {
     unsigned char byte;
@@ -337,11 +569,6 @@ TEST(Windows1252, EveryByteStandsForOneCharacterAndBack) {
   for (const Pair& p : {Pair{0x22, u'"'}, Pair{0x80, u'€'}, Pair{0x9C, u'œ'}, Pair{0xD1, u'Ñ'},
                         Pair{0xF1, u'ñ'}, Pair{0xE9, u'é'}, Pair{0xFC, u'ü'}, Pair{0x81, u'\u0081'}})
     EXPECT_EQ(text[p.byte], p.ch) << int(p.byte);
-}
-
-TEST(Windows1252, CharactersItHasNoByteForBecomeOneQuestionMarkEach) {
-  EXPECT_EQ(forms::toWindows1252(u"a€Ωb😀c"), std::string("a\x80?b?c"));
-  EXPECT_EQ(forms::toWindows1252(u"\xD800x"), "?x");  // a broken surrogate pair
 }
 
 class TextFiles : public ::testing::Test {
@@ -391,11 +618,43 @@ TEST_F(TextFiles, FailuresAreResultsForTheCaller) {
   EXPECT_EQ(bytesOf(root / "salida.txt"), "\"a\"b\"\r\n");  // nothing is escaped
 }
 
-TEST_F(TextFiles, OutputEmptiesAFileThatExists) {
+TEST_F(TextFiles, OutputReplacesAFileThatExistsWhole) {
   const fs::path p = root / "vieja.txt";
   writeBytes(p, "\"/una/ruta/mucho/mas/larga/que/la/nueva.jpg\"\r\n");
   EXPECT_TRUE(zandrio::writeBackgroundFile(forms::fromUtf8(p.string()), u"/b.jpg"));
   EXPECT_EQ(bytesOf(p), "\"/b.jpg\"\r\n");
+
+  // Until the close, the old file is all there is at its place.
+  forms::TextFile out;
+  ASSERT_TRUE(out.open(forms::fromUtf8(p.string()), forms::FileMode::Output));
+  ASSERT_TRUE(out.writeQuoted(u"/c.jpg"));
+  EXPECT_EQ(bytesOf(p), "\"/b.jpg\"\r\n");
+  EXPECT_TRUE(out.close());
+  EXPECT_EQ(bytesOf(p), "\"/c.jpg\"\r\n");
+
+  // A failed write replaces nothing.
+  ASSERT_TRUE(out.open(forms::fromUtf8(p.string()), forms::FileMode::Output));
+  EXPECT_FALSE(out.writeQuoted(String(u"/d\xDC00.jpg")));
+  EXPECT_FALSE(out.close());
+  EXPECT_EQ(bytesOf(p), "\"/c.jpg\"\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);
+}
+
+TEST_F(TextFiles, ALineIsUtf8WhenItIsValidUtf8AndWindows1252Otherwise) {
+  const fs::path p = root / "lineas.txt";
+  writeBytes(p,
+             "\xC3\xB1"
+             "and\xC3\xBA \xF0\x9F\x98\x80\r\n"  // UTF-8
+             "\xF1"
+             "and\xFA\r\n"       // Windows-1252
+             "\xC3\xB1\xFF\r\n"  // not UTF-8 all through
+             "\xED\xA0\x80\r\n"  // a surrogate is no UTF-8 either
+             "\xC1\x81\r\n");    // nor an overlong form
+  forms::TextFile in;
+  ASSERT_TRUE(in.open(forms::fromUtf8(p.string()), forms::FileMode::Input));
+  std::vector<String> lines;
+  for (String line; in.lineInput(line);) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<String>{u"ñandú 😀", u"ñandú", u"Ã±ÿ", u"í\u00A0\u20AC", u"Á\u0081"}));
 }
 
 }  // namespace

@@ -89,6 +89,47 @@ TEST_F(EntryRules, ABlankAtTheStartOfTextIsTakenButDisablesOk) {
   });
 }
 
+// "OK" is enabled from the load to the first tick; in that instant neither a click nor Enter posts
+// an empty phrase (a win at the first letter) or an empty guess (a death).
+TEST_F(EntryRules, AnEmptyBoxIsNeverPostedHoweverOkRuns) {
+  const struct {
+    const char* way;
+    std::function<bool(Box&)> press;
+  } ways[] = {
+      {"a click", [](Box& box) { return box.cmdOk().userClick(); }},
+      {"Enter", [](Box& box) { return box.txtWord().userKey(13); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    onBothBoxes([&](Box& box) {
+      ASSERT_TRUE(box.cmdOk().enabled());
+      EXPECT_TRUE(way.press(box));
+      EXPECT_TRUE(box.dialog.isShown());
+      EXPECT_TRUE(host.boxes.empty());  // no confirmation asked either
+      box.dialog.unload();
+    });
+  }
+  EXPECT_EQ(g.m.strPhrase, u"");
+  EXPECT_EQ(g.m.intPhraseLength, 0);
+  EXPECT_FALSE(g.m.blnPhraseGuessPending);
+  EXPECT_FALSE(board.enabled());
+}
+
+// A guess that begins with a blank cannot be offered, even in the instant before a tick disables "OK".
+TEST_F(EntryRules, AGuessBeginningWithABlankIsNotStakedBeforeTheTick) {
+  open(wtime);
+  auto& w = wtime.c();
+  w.txtWord.userType(u"sol");
+  rt.advance(10);
+  w.txtWord.userSetCaret(0);
+  w.txtWord.userType(u" ");
+  ASSERT_TRUE(w.cmdOk.enabled());
+  EXPECT_TRUE(w.txtWord.userKey(13));
+  EXPECT_TRUE(wtime.isShown());
+  EXPECT_TRUE(host.boxes.empty());
+  EXPECT_FALSE(g.m.blnPhraseGuessPending);
+}
+
 TEST_F(EntryRules, TheCounterAndOkFollowTheBoxWithinOneTick) {
   onBothBoxes([&](Box& box) {
     EXPECT_TRUE(box.cmdOk().enabled());  // as designed, until the first tick

@@ -276,14 +276,35 @@ TEST_F(FriendsDialog, TheAutomaticPressWaitsForAPhraseAfterLibre) {
   EXPECT_FALSE(g.m.blnAutoConfirmTheme);
 }
 
+TEST_F(FriendsDialog, TheAutomaticPressHandsOverAPhraseThatBeginsWithABlank) {
+  g.m.blnAutoWord = true;
+  random->push(entryDraw(0));
+  open(word);
+  ASSERT_TRUE(k().Option1.userClick());
+  k().txtWord.userType(u"gato");
+  ASSERT_TRUE(k().txtWord.userSetCaret(0));
+  k().txtWord.userType(u" ");
+  rt.advance(10);
+  EXPECT_FALSE(k().cmdOk.enabled());
+  rt.advance(300);
+  EXPECT_FALSE(word.isLoaded());
+  EXPECT_TRUE(boardGivenBack());
+  EXPECT_EQ(g.m.strPhrase, u" GATO");
+  EXPECT_EQ(g.m.intPhraseLength, 5);
+  EXPECT_EQ(g.m.intLettersToFind, 4);
+}
+
 TEST_F(FriendsDialog, OkTurnsGreenUnderThePointerAndRedOffIt) {
   open(word);
   ASSERT_TRUE(k().cmdOk.userMouseMove());
   EXPECT_EQ(k().cmdOk.backColor(), RGB(96, 186, 37));
-  k().lblTheme.userMouseMove();
-  k().txtWord.userMouseMove();
+  // "LIBRE" greys the theme label and the arrows: over them nothing happens, not even the window's move.
+  ASSERT_FALSE(k().lblTheme.enabled());
+  EXPECT_FALSE(word.userMouseMove(k().lblTheme));
+  EXPECT_FALSE(word.userMouseMove(k().cmdIzq));
+  ASSERT_TRUE(word.userMouseMove(k().txtWord));
   EXPECT_EQ(k().cmdOk.backColor(), RGB(96, 186, 37));
-  ASSERT_TRUE(word.userMouseMove());
+  ASSERT_TRUE(word.userMouseMove(k().Shape3));  // the right panel is the dialog's background
   EXPECT_EQ(k().cmdOk.backColor(), RGB(207, 75, 51));
 }
 

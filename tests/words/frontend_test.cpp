@@ -21,16 +21,22 @@ QColor at(const QImage& image, int xTwips, int yTwips) {
   return image.pixelColor(xTwips / forms::kTwipsPerPixel, yTwips / forms::kTwipsPerPixel);
 }
 
-TEST(FriendsDialogOnScreen, KeysGoThroughTheFilterAndTheWindowShowsItsColours) {
-  forms::qt::FrontEnd fe;
-  forms::Runtime rt(fe, forms::ClockKind::Virtual);
-  fe.attach(rt);
-  zandrio::Game g(rt);
-  zandrio::frmWord word(g);
-  g.w.frmWord = &word;
-  g.m.intThemeIndex = 1;
-  word.show();
+class FriendsDialogOnScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fe.attach(rt);
+    g.w.frmWord = &word;
+    g.m.intThemeIndex = 1;
+    word.show();
+  }
 
+  forms::qt::FrontEnd fe;
+  forms::Runtime rt{fe, forms::ClockKind::Virtual};
+  zandrio::Game g{rt};
+  zandrio::frmWord word{g};
+};
+
+TEST_F(FriendsDialogOnScreen, KeysGoThroughTheFilterAndTheWindowShowsItsColours) {
   auto* box = qobject_cast<QLineEdit*>(fe.widgetOf(word.c().txtWord));
   ASSERT_NE(box, nullptr);
   QTest::keyClicks(box, " a");
@@ -47,6 +53,23 @@ TEST(FriendsDialogOnScreen, KeysGoThroughTheFilterAndTheWindowShowsItsColours) {
   EXPECT_EQ(at(client, 2340, 1980), QColor(27, 84, 227));  // the right panel, blue from the load on
   EXPECT_EQ(at(client, 60, 1380), QColor(0, 0, 0));        // the left panel
   EXPECT_EQ(at(client, 7830, 2400), QColor(207, 75, 51));  // "OK", red from the load on
+}
+
+TEST_F(FriendsDialogOnScreen, TheArrowKeysChooseLibreOrAlAzar) {
+  word.c().Option1.setFocus();
+  fe.sync();
+
+  QTest::keyClick(fe.widgetOf(word.c().Option1), Qt::Key_Right);
+  EXPECT_TRUE(word.c().Option2.value());
+  EXPECT_FALSE(word.c().txtWord.text().empty()) << "\"AL AZAR\" drew a phrase";
+  // Its click, as a person's, sends the focus on into the phrase box.
+  EXPECT_EQ(fe.windowOf(word)->focusWidget(), fe.widgetOf(word.c().txtWord));
+
+  word.c().Option2.setFocus();
+  fe.sync();
+  QTest::keyClick(fe.widgetOf(word.c().Option2), Qt::Key_Left);
+  EXPECT_TRUE(word.c().Option1.value());
+  EXPECT_TRUE(word.c().txtWord.text().empty()) << "\"LIBRE\" empties the box";
 }
 
 }  // namespace

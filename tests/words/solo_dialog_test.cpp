@@ -124,9 +124,13 @@ TEST_F(SoloDialog, OkTurnsGreenUnderThePointerAndRedOffIt) {
   open(word2);
   ASSERT_TRUE(k().cmdOk.userMouseMove());
   EXPECT_EQ(k().cmdOk.backColor(), RGB(96, 186, 37));
-  k().cmdOther.userMouseMove();
-  EXPECT_EQ(k().cmdOk.backColor(), RGB(96, 186, 37));
-  ASSERT_TRUE(word2.userMouseMove());
+  // The labels, the phrase box (disabled) and the other buttons change no colour.
+  for (forms::Control* over : std::initializer_list<forms::Control*>{&k().lblTheme, &k().Label1, &k().txtWord,
+                                                                     &k().cmdOther, &k().cmdDer}) {
+    word2.userMouseMove(*over);
+    EXPECT_EQ(k().cmdOk.backColor(), RGB(96, 186, 37)) << forms::toUtf8(over->name());
+  }
+  ASSERT_TRUE(word2.userMouseMove(k().Shape3));
   EXPECT_EQ(k().cmdOk.backColor(), RGB(207, 75, 51));
 }
 

@@ -73,6 +73,34 @@ TEST_F(WithBoard, ASoloGameWithAutomaticWordsNeedsOnlyJugar) {
   EXPECT_EQ(g.m.strPhrase, u"PIANO");
 }
 
+TEST_F(WithBoard, APhraseBeginningWithABlankIsLaidOutAndPlayed) {
+  g.m.blnAutoWord = true;
+  random->push(entryDraw(0));
+  ASSERT_TRUE(b().cmdGame.userClick());
+  ASSERT_TRUE(word.c().Option1.userClick());  // "LIBRE", for a phrase of the setter's own
+  word.c().txtWord.userType(u"sol");
+  ASSERT_TRUE(word.c().txtWord.userSetCaret(0));
+  word.c().txtWord.userType(u" ");
+  rt.advance(300);  // the automatic press
+  ASSERT_TRUE(boardGivenBack());
+  EXPECT_EQ(g.m.strPhrase, u" SOL");
+  rt.advance(100);
+  ASSERT_TRUE(b().txtTheme.userKey(13));
+
+  // The blank's cell has no underline; the three letters wait to be found.
+  EXPECT_FALSE(b().lnLetter(1).visible());
+  for (int i = 2; i <= 4; ++i) EXPECT_TRUE(b().lnLetter(i).visible()) << i;
+  for (const char16_t* letter : {u"s", u"o", u"l"}) {
+    ASSERT_TRUE(b().txtLetter.userType(letter));
+    rt.advance(100);
+    ASSERT_TRUE(b().cmdOk.userClick()) << forms::toUtf8(letter);
+    rt.advance(100);
+  }
+  EXPECT_EQ(b().lblLetter(2).caption(), u"S");
+  EXPECT_TRUE(b().lblLetter(4).visible());
+  EXPECT_EQ(b().lblGame.caption(), u"¡SALVADO!");
+}
+
 TEST_F(WithBoard, AWholePhraseGuessIsSettledByTheBoard) {
   ASSERT_TRUE(b().cmdGame.userClick());
   word.c().txtWord.userType(u"sol y luna");
