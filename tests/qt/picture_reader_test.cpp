@@ -2,6 +2,7 @@
 // and no crash, a hostile one is refused without being decoded, only a regular
 // file is read, and a picture is held once.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -290,6 +291,48 @@ TEST_F(PictureReader, AProgressiveFileWithMoreScansThanAnyPhotographIsRefused) {
   JpegSpec past = atTheLimit;
   past.scans = greyScript(forms::qt::kMaxJpegScans + 1);
   EXPECT_FALSE(forms::qt::readPicture(write("pasado.jpg", makeJpeg(past))).has_value());
+}
+
+// The scans are counted from the markers before any is decoded; what a marker
+// segment or the coded data holds is never taken for the start of a scan.
+TEST_F(PictureReader, ScansAreCountedFromTheMarkersAlone) {
+  const testsupport::Watchdog watchdog;
+  // An application segment whose payload holds the bytes of a scan's start.
+  const auto withFalseStarts = [](QByteArray jpeg) {
+    QByteArray payload;
+    for (int i = 0; i < 200; ++i) payload += QByteArray("\xFF\xDA\x00\x08", 4);
+    const int length = static_cast<int>(payload.size()) + 2;
+    QByteArray segment("\xFF\xE1", 2);
+    segment += static_cast<char>(length >> 8);
+    segment += static_cast<char>(length & 0xFF);
+    return jpeg.insert(2, segment + payload);
+  };
+  const int past = forms::qt::kMaxJpegScans + 1;
+  const struct {
+    const char* name;
+    QByteArray file;
+    int scans;
+  } cases[] = {
+      {"baseline", makeJpeg({}), 1},
+      {"progressive", makeJpeg({.progressive = true}), 10},
+      {"progressive with restarts", makeJpeg({.progressive = true, .restartRows = 1}), 10},
+      {"false starts in a segment", withFalseStarts(makeJpeg({.progressive = true})), 10},
+      {"at the limit", makeJpeg({.colours = Colours::Grey, .scans = greyScript(forms::qt::kMaxJpegScans)}),
+       forms::qt::kMaxJpegScans},
+      {"a bomb, counted no further than past the limit",
+       makeJpeg({.colours = Colours::Grey, .scans = scanBomb()}), past},
+      {"no JPEG", smallPng(), 0},
+  };
+  for (const auto& c : cases) {
+    const std::string name = forms::toUtf8(write("cuenta.jpg", c.file));
+    const int fd = ::open(name.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0) << c.name;
+    EXPECT_EQ(forms::qt::jpegScans(fd), c.scans) << c.name;
+    EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 0) << c.name;
+    ::close(fd);
+  }
+  EXPECT_TRUE(forms::qt::readPicture(write("falsos.jpg", withFalseStarts(makeJpeg({.progressive = true}))))
+                  .has_value());
 }
 
 TEST_F(PictureReader, AGoodPictureKeepsItsSizeAndPixelsAndAnEmptyPathIsNoPicture) {
