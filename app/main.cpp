@@ -11,7 +11,7 @@
 #include "forms/qt/FrontEnd.h"
 #include "shell/frmAcerca.h"
 #include "shell/frmAyuda.h"
-#include "shell/frmDiseño.h"
+#include "shell/frmDiseno.h"
 #include "shell/frmInicio.h"
 #include "shell/frmMenu.h"
 #include "words/frmWTime.h"

@@ -28,8 +28,8 @@ namespace forms::qt {
 
 namespace {
 
-// A classic window's frame: what a window's outer height counts besides its
-// client area and menu bar.
+// A classic window's frame, title bar and menu bar: what a window's outer
+// height counts besides the client area below its menu bar.
 constexpr int kClassicFramePixels = 68;
 
 ControlView* viewOf(const Control& c) { return static_cast<ControlView*>(c.view); }

@@ -22,7 +22,7 @@ constexpr forms::Colour kBlue = RGB(27, 84, 227);
 constexpr forms::Colour kHoverGreen = RGB(96, 186, 37);
 constexpr forms::Colour kWhite = RGB(255, 255, 255);
 
-// Stands in for a window that another engineer writes: it can only be shown.
+// Stands in for a window that these tests leave out: it can only be shown.
 struct NoControls : forms::ControlSet {
   explicit NoControls(forms::Form& f) : ControlSet(f) {}
 };

@@ -51,7 +51,7 @@ TEST_F(BoardFlow, JugarOpensThePhraseDialogOfTheModeBehindADisabledBoard) {
   }
 }
 
-TEST_F(BoardFlow, JugarWithoutTheDialogsYetStillSetsTheBoardUp) {
+TEST_F(BoardFlow, JugarWithNoPhraseDialogStillSetsTheBoardUp) {
   g.w.frmWord = nullptr;
   g.w.frmWord2 = nullptr;
   board.show();

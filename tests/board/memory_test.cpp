@@ -15,7 +15,7 @@
 
 #include "board/Game.h"
 #include "board/frmZandrio.h"
-#include "shell/frmDiseño.h"
+#include "shell/frmDiseno.h"
 #include "tests/support/Headless.h"
 
 namespace {

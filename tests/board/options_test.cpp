@@ -120,7 +120,7 @@ TEST_F(BoardOptions, TogglesGoByTheEntrysOwnCheckMark) {
 TEST_F(BoardOptions, DesignHelpAndAboutOpenBesideAUsableBoard) {
   StandIn design{rt, u"frmDiseño"}, help{rt, u"frmAyuda"}, about{rt, u"frmAcerca"};
   board.show();
-  ASSERT_TRUE(k().mnuMenuColors.userClick());  // nothing to show yet: nothing happens
+  ASSERT_TRUE(k().mnuMenuColors.userClick());  // no design window in this run: nothing happens
   g.w.frmDiseño = &design;
   g.w.frmAyuda = &help;
   g.w.frmAcerca = &about;

@@ -17,7 +17,7 @@
 #include "board/frmZandrio.h"
 #include "forms/Runtime.h"
 #include "forms/qt/FrontEnd.h"
-#include "shell/frmDiseño.h"
+#include "shell/frmDiseno.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "board/Game.h"
 #include "board/frmZandrio.h"
 #include "forms/TextFile.h"
-#include "shell/frmDiseño.h"
+#include "shell/frmDiseno.h"
 #include "tests/support/Headless.h"
 #include "tests/support/Watchdog.h"
 

@@ -1,4 +1,4 @@
-#include "shell/frmDiseño.h"
+#include "shell/frmDiseno.h"
 
 #include <array>
 #include <optional>
