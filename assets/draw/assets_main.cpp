@@ -1,9 +1,11 @@
-// Draws the built-in pictures but the help background and writes them out as a C++ source for the
-// assets library.
+// Draws the built-in pictures but the help background (the draw-again arrow, the program icon, the
+// splash frames, the logo and the help icon) and writes them out as data for the assets library, under
+// the names of assets/Drawn.h.
 
+#include <cstdint>
 #include <exception>
 #include <iostream>
-#include <string>
+#include <vector>
 
 #include "assets/draw/Drawings.h"
 #include "assets/draw/Ico.h"
@@ -18,7 +20,9 @@ int main(int argc, char** argv) {
   try {
     Source source;
     const Image arrow = drawRedrawArrow();
+    source.size("kRedrawArrowSize", arrow.width, arrow.height);
     source.words("kRedrawArrow", arrow.argb);
+
     source.bytes("kProgramIcon", encodeIco({
                                      {drawProgramIcon(48), 8},
                                      {drawProgramIcon(32), 8},
@@ -28,30 +32,18 @@ int main(int argc, char** argv) {
                                      {drawProgramIcon(24), 32},
                                      {drawProgramIcon(16), 32},
                                  }));
-    const Image firstFrame = drawSplashFrame(1);
-    for (int k = 1; k <= 7; ++k) source.runs("kSplashFrame" + std::to_string(k), drawSplashFrame(k).argb);
-    const Image logo = drawLogo();
-    source.words("kLogo", logo.argb);
-    source.bytes("kHelpIcon", encodeIco({{drawHelpIcon(), 8}}));
 
-    const auto size = [](const Image& image) {
-      return std::to_string(image.width) + ", " + std::to_string(image.height);
-    };
-    source.code("Pixels redrawArrow() { return {" + size(arrow) + ", kRedrawArrow}; }\n\n" +
-                "std::span<const std::uint8_t> programIcon() { return kProgramIcon; }\n\n" +
-                "Pixels splashFrame(int k) {\n"
-                "  static const std::vector<std::uint32_t> frames[] = {\n"
-                "      expandRuns(kSplashFrame1), expandRuns(kSplashFrame2), expandRuns(kSplashFrame3),\n"
-                "      expandRuns(kSplashFrame4), expandRuns(kSplashFrame5), expandRuns(kSplashFrame6),\n"
-                "      expandRuns(kSplashFrame7)};\n"
-                "  if (k < 1 || k > 7) throw std::out_of_range(\"splashFrame: k runs from 1 to 7\");\n"
-                "  return {" +
-                size(firstFrame) +
-                ", frames[k - 1].data()};\n"
-                "}\n\n"
-                "Pixels logo() { return {" +
-                size(logo) + ", kLogo}; }\n\n" +
-                "std::span<const std::uint8_t> helpIcon() { return kHelpIcon; }\n");
+    const Image firstFrame = drawSplashFrame(1);
+    source.size("kSplashFrameSize", firstFrame.width, firstFrame.height);
+    std::vector<std::vector<std::uint32_t>> frames;
+    for (int k = 1; k <= 7; ++k) frames.push_back(drawSplashFrame(k).argb);
+    source.runTable("kSplashFrameRuns", frames);
+
+    const Image logo = drawLogo();
+    source.size("kLogoSize", logo.width, logo.height);
+    source.words("kLogo", logo.argb);
+
+    source.bytes("kHelpIcon", encodeIco({{drawHelpIcon(), 8}}));
     source.save(argv[1]);
   } catch (const std::exception& error) {
     std::cerr << "zandrio_draw_assets: " << error.what() << '\n';

@@ -1,12 +1,11 @@
-// Draws the help window's background with Qt's painter, for its text, and writes it out as a C++ source
-// for the assets library, which itself stays free of Qt.
+// Draws the help window's background with Qt's painter, for its text, and writes it out as data for the
+// assets library, which itself stays free of Qt, under the names of assets/Drawn.h.
 
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
-#include <string>
 #include <vector>
 
 #include "assets/draw/HelpPicture.h"
@@ -34,14 +33,8 @@ int main(int argc, char** argv) {
       argb.insert(argb.end(), row, row + image.width());
     }
     Source source;
-    source.runs("kHelpBackground", argb);
-    source.code(
-        "Pixels helpBackground() {\n"
-        "  static const std::vector<std::uint32_t> pixels = expandRuns(kHelpBackground);\n"
-        "  return {" +
-        std::to_string(image.width()) + ", " + std::to_string(image.height()) +
-        ", pixels.data()};\n"
-        "}\n");
+    source.size("kHelpBackgroundSize", image.width(), image.height());
+    source.runs("kHelpBackgroundRuns", argb);
     source.save(argv[1]);
   } catch (const std::exception& error) {
     std::cerr << "zandrio_draw_help: " << error.what() << '\n';
