@@ -39,36 +39,15 @@ void Control::changed(std::uint32_t bits) {
   changes_ |= bits;
 }
 
-void Control::setVisible(bool v) {
-  if (visible_ == v) return;
-  visible_ = v;
-  changed(change::Visible);
-}
+void Control::setVisible(bool v) { assign(visible_, v, change::Visible); }
 
-void Control::setEnabled(bool e) {
-  if (enabled_ == e) return;
-  enabled_ = e;
-  changed(change::Enabled);
-}
+void Control::setEnabled(bool e) { assign(enabled_, e, change::Enabled); }
 
-void Control::setLeft(int v) {
-  if (place_.left == v) return;
-  place_.left = v;
-  changed(change::Geometry);
-}
+void Control::setLeft(int v) { assign(place_.left, v, change::Geometry); }
 
-void Control::setTop(int v) {
-  if (place_.top == v) return;
-  place_.top = v;
-  changed(change::Geometry);
-}
+void Control::setTop(int v) { assign(place_.top, v, change::Geometry); }
 
-void Control::move(const Place& p) {
-  if (place_.left == p.left && place_.top == p.top && place_.width == p.width && place_.height == p.height)
-    return;
-  place_ = p;
-  changed(change::Geometry);
-}
+void Control::move(const Place& p) { assign(place_, p, change::Geometry); }
 
 bool Control::acceptsInput() const {
   if (!form_->isShown() || !form_->enabled()) return false;
@@ -124,29 +103,13 @@ Label::Label(ControlSet& set, const LabelDesign& d)
       transparent_(d.transparent),
       align_(d.align) {}
 
-void Label::setCaption(StringView c) {
-  if (caption_ == c) return;
-  caption_.assign(c);
-  changed(change::Text);
-}
+void Label::setCaption(StringView c) { assign(caption_, c, change::Text); }
 
-void Label::setForeColor(Colour c) {
-  if (fore_ == c) return;
-  fore_ = c;
-  changed(change::Colour);
-}
+void Label::setForeColor(Colour c) { assign(fore_, c, change::Colour); }
 
-void Label::setBackColor(Colour c) {
-  if (back_ == c) return;
-  back_ = c;
-  changed(change::Colour);
-}
+void Label::setBackColor(Colour c) { assign(back_, c, change::Colour); }
 
-void Label::setTransparent(bool t) {
-  if (transparent_ == t) return;
-  transparent_ = t;
-  changed(change::Style);
-}
+void Label::setTransparent(bool t) { assign(transparent_, t, change::Style); }
 
 bool Label::userClick() {
   return userEvent([this] { call(onClick); });
@@ -180,17 +143,16 @@ TextBox::TextBox(ControlSet& set, const TextBoxDesign& d)
       locked_(d.locked) {}
 
 void TextBox::setText(StringView t) {
-  const bool same = text_ == t;
-  if (!same) {
-    text_.assign(t);
-    changed(change::Text);
-  }
-  if (selStart_ != 0 || selLength_ != 0) {
-    selStart_ = 0;
-    selLength_ = 0;
-    changed(change::Caret);
-  }
-  if (!same) call(onChange);
+  const bool changedText = assign(text_, t, change::Text);
+  select(0, 0);
+  if (changedText) call(onChange);
+}
+
+void TextBox::select(int start, int length) {
+  if (selStart_ == start && selLength_ == length) return;
+  selStart_ = start;
+  selLength_ = length;
+  changed(change::Caret);
 }
 
 String TextBox::displayText() const {
@@ -198,45 +160,18 @@ String TextBox::displayText() const {
   return String(text_.size(), passwordChar_);
 }
 
-void TextBox::setPasswordChar(char16_t c) {
-  if (passwordChar_ == c) return;
-  passwordChar_ = c;
-  changed(change::Style | change::Text);
-}
+void TextBox::setPasswordChar(char16_t c) { assign(passwordChar_, c, change::Style | change::Text); }
 
-void TextBox::setSelStart(int pos) {
-  pos = std::clamp(pos, 0, static_cast<int>(text_.size()));
-  if (selStart_ == pos && selLength_ == 0) return;
-  selStart_ = pos;
-  selLength_ = 0;
-  changed(change::Caret);
-}
+void TextBox::setSelStart(int pos) { select(std::clamp(pos, 0, static_cast<int>(text_.size())), 0); }
 
-void TextBox::setForeColor(Colour c) {
-  if (fore_ == c) return;
-  fore_ = c;
-  changed(change::Colour);
-}
+void TextBox::setForeColor(Colour c) { assign(fore_, c, change::Colour); }
 
-void TextBox::setBackColor(Colour c) {
-  if (back_ == c) return;
-  back_ = c;
-  changed(change::Colour);
-}
+void TextBox::setBackColor(Colour c) { assign(back_, c, change::Colour); }
 
 void TextBox::setTextKeepCaret(String t, int caret) {
-  const bool same = text_ == t;
-  if (!same) {
-    text_ = std::move(t);
-    changed(change::Text);
-  }
-  caret = std::clamp(caret, 0, static_cast<int>(text_.size()));
-  if (selStart_ != caret || selLength_ != 0) {
-    selStart_ = caret;
-    selLength_ = 0;
-    changed(change::Caret);
-  }
-  if (!same) call(onChange);
+  const bool changedText = assign(text_, std::move(t), change::Text);
+  select(std::clamp(caret, 0, static_cast<int>(text_.size())), 0);
+  if (changedText) call(onChange);
 }
 
 void TextBox::insertText(StringView t) {
@@ -330,11 +265,7 @@ bool TextBox::userSetCaret(int pos, int length) {
     setFocus();
     const int size = static_cast<int>(text_.size());
     const int start = std::clamp(pos, 0, size);
-    const int len = std::clamp(length, 0, size - start);
-    if (selStart_ == start && selLength_ == len) return;
-    selStart_ = start;
-    selLength_ = len;
-    changed(change::Caret);
+    select(start, std::clamp(length, 0, size - start));
   });
 }
 
@@ -370,23 +301,11 @@ CommandButton::CommandButton(ControlSet& set, const CommandButtonDesign& d)
       graphical_(d.graphical),
       picture_(d.picture) {}
 
-void CommandButton::setCaption(StringView c) {
-  if (caption_ == c) return;
-  caption_.assign(c);
-  changed(change::Text);
-}
+void CommandButton::setCaption(StringView c) { assign(caption_, c, change::Text); }
 
-void CommandButton::setBackColor(Colour c) {
-  if (back_ == c) return;
-  back_ = c;
-  changed(change::Colour);
-}
+void CommandButton::setBackColor(Colour c) { assign(back_, c, change::Colour); }
 
-void CommandButton::setPicture(Picture p) {
-  if (picture_ == p) return;
-  picture_ = std::move(p);
-  changed(change::Picture);
-}
+void CommandButton::setPicture(Picture p) { assign(picture_, std::move(p), change::Picture); }
 
 bool CommandButton::userClick() {
   return userEvent([this] {
@@ -405,11 +324,7 @@ FormsButton::FormsButton(ControlSet& set, const FormsButtonDesign& d)
       fore_(d.foreColor),
       back_(d.backColor) {}
 
-void FormsButton::setBackColor(Colour c) {
-  if (back_ == c) return;
-  back_ = c;
-  changed(change::Colour);
-}
+void FormsButton::setBackColor(Colour c) { assign(back_, c, change::Colour); }
 
 bool FormsButton::userClick() {
   return userEvent([this] {
@@ -434,27 +349,16 @@ OptionButton::OptionButton(ControlSet& set, const OptionButtonDesign& d)
       set_(&set) {}
 
 void OptionButton::setValue(bool v) {
-  if (value_ == v) return;
-  value_ = v;
-  changed(change::Value);
-  if (v) {
-    for (Control* c : set_->all()) {
-      if (c == this || c->kind() != Kind::OptionButton || c->parent() != parent()) continue;
-      auto* other = static_cast<OptionButton*>(c);
-      if (other->value_) {
-        other->value_ = false;
-        other->changed(change::Value);
-      }
-    }
-    call(onClick);
+  if (!assign(value_, v, change::Value) || !v) return;
+  for (Control* c : set_->all()) {
+    if (c == this || c->kind() != Kind::OptionButton || c->parent() != parent()) continue;
+    auto* other = static_cast<OptionButton*>(c);
+    other->assign(other->value_, false, change::Value);
   }
+  call(onClick);
 }
 
-void OptionButton::setBackColor(Colour c) {
-  if (back_ == c) return;
-  back_ = c;
-  changed(change::Colour);
-}
+void OptionButton::setBackColor(Colour c) { assign(back_, c, change::Colour); }
 
 bool OptionButton::userClick() {
   return userEvent([this] {
@@ -503,10 +407,7 @@ CheckBox::CheckBox(ControlSet& set, const CheckBoxDesign& d)
       value_(d.value) {}
 
 void CheckBox::setValue(int v) {
-  if (value_ == v) return;
-  value_ = v;
-  changed(change::Value);
-  call(onClick);
+  if (assign(value_, v, change::Value)) call(onClick);
 }
 
 bool CheckBox::userClick() {
@@ -551,10 +452,7 @@ const String& ListBox::list(int index) const {
 
 void ListBox::setListIndex(int index) {
   if (index < -1 || index >= listCount()) index = -1;
-  if (listIndex_ == index) return;
-  listIndex_ = index;
-  changed(change::Items);
-  call(onClick);
+  if (assign(listIndex_, index, change::Items)) call(onClick);
 }
 
 bool ListBox::userSelect(int index) {
@@ -572,11 +470,7 @@ Image::Image(ControlSet& set, const ImageDesign& d)
       picture_(d.picture),
       stretch_(d.stretch) {}
 
-void Image::setPicture(Picture p) {
-  if (picture_ == p) return;
-  picture_ = std::move(p);
-  changed(change::Picture);
-}
+void Image::setPicture(Picture p) { assign(picture_, std::move(p), change::Picture); }
 
 bool Image::userClick() {
   return userEvent([this] { call(onClick); });
@@ -594,17 +488,9 @@ Shape::Shape(ControlSet& set, const ShapeDesign& d)
       filled_(d.filled),
       fillColor_(d.fillColor) {}
 
-void Shape::setBorderColor(Colour c) {
-  if (borderColor_ == c) return;
-  borderColor_ = c;
-  changed(change::Colour);
-}
+void Shape::setBorderColor(Colour c) { assign(borderColor_, c, change::Colour); }
 
-void Shape::setFillColor(Colour c) {
-  if (fillColor_ == c) return;
-  fillColor_ = c;
-  changed(change::Colour);
-}
+void Shape::setFillColor(Colour c) { assign(fillColor_, c, change::Colour); }
 
 namespace {
 Place boundsOf(int x1, int y1, int x2, int y2) {
@@ -624,35 +510,19 @@ Line::Line(ControlSet& set, const LineDesign& d)
 void Line::placeFromEnds() { move(boundsOf(x1_, y1_, x2_, y2_)); }
 
 void Line::setX1(int v) {
-  if (x1_ == v) return;
-  x1_ = v;
-  placeFromEnds();
-  changed(change::Geometry);
+  if (assign(x1_, v, change::Geometry)) placeFromEnds();
 }
 void Line::setY1(int v) {
-  if (y1_ == v) return;
-  y1_ = v;
-  placeFromEnds();
-  changed(change::Geometry);
+  if (assign(y1_, v, change::Geometry)) placeFromEnds();
 }
 void Line::setX2(int v) {
-  if (x2_ == v) return;
-  x2_ = v;
-  placeFromEnds();
-  changed(change::Geometry);
+  if (assign(x2_, v, change::Geometry)) placeFromEnds();
 }
 void Line::setY2(int v) {
-  if (y2_ == v) return;
-  y2_ = v;
-  placeFromEnds();
-  changed(change::Geometry);
+  if (assign(y2_, v, change::Geometry)) placeFromEnds();
 }
 
-void Line::setBorderColor(Colour c) {
-  if (color_ == c) return;
-  color_ = c;
-  changed(change::Colour);
-}
+void Line::setBorderColor(Colour c) { assign(color_, c, change::Colour); }
 
 // --- Folder and file lists -----------------------------------------------------
 
@@ -816,10 +686,7 @@ void FileListBox::refresh() {
 
 void FileListBox::setListIndex(int index) {
   if (index < -1 || index >= listCount()) index = -1;
-  if (listIndex_ == index) return;
-  listIndex_ = index;
-  changed(change::Items);
-  call(onClick);
+  if (assign(listIndex_, index, change::Items)) call(onClick);
 }
 
 const String& FileListBox::fileName() const {
@@ -870,11 +737,7 @@ MenuItem::MenuItem(ControlSet& set, const MenuDesign& d)
       shortcut_(d.shortcut),
       checked_(d.checked) {}
 
-void MenuItem::setChecked(bool c) {
-  if (checked_ == c) return;
-  checked_ = c;
-  changed(change::Value);
-}
+void MenuItem::setChecked(bool c) { assign(checked_, c, change::Value); }
 
 bool MenuItem::userClick() {
   if (!form().isShown() || !form().enabled() || !visible() || !enabled() || separator()) return false;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "forms/Colour.h"
@@ -106,6 +107,14 @@ class Control {
   Control(ControlSet& set, Kind kind, const char16_t* name, Frame* parent, Place place, bool visible,
           bool enabled, int tabIndex);
   void changed(std::uint32_t bits);
+  // Sets a property and marks what shows it as changed; false when it held that value already.
+  template <class T, class V>
+  bool assign(T& property, V&& value, std::uint32_t bits) {
+    if (property == value) return false;
+    property = std::forward<V>(value);
+    changed(bits);
+    return true;
+  }
   Runtime& runtime() const;
   // False once the window has been unloaded (and maybe loaded again) under this control.
   bool current() const;
@@ -241,6 +250,7 @@ class TextBox : public Control {
   void applyKey(std::int16_t key);
   void insertText(StringView t);
   void setTextKeepCaret(String t, int caret);
+  void select(int start, int length);
 
   String text_;
   Font font_;
