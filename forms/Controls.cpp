@@ -95,19 +95,7 @@ void call(const std::function<void()>& f) {
 // --- Label ------------------------------------------------------------------
 
 Label::Label(ControlSet& set, const LabelDesign& d)
-    : Control(set, Kind::Label, d.name, d.parent, d.at, d.visible, d.enabled, -1),
-      caption_(d.caption),
-      font_(d.font),
-      fore_(d.foreColor),
-      back_(d.backColor),
-      transparent_(d.transparent),
-      align_(d.align) {}
-
-void Label::setCaption(StringView c) { assign(caption_, c, change::Text); }
-
-void Label::setForeColor(Colour c) { assign(fore_, c, change::Colour); }
-
-void Label::setBackColor(Colour c) { assign(back_, c, change::Colour); }
+    : Captioned(set, Kind::Label, d, -1, d.foreColor), transparent_(d.transparent), align_(d.align) {}
 
 void Label::setTransparent(bool t) { assign(transparent_, t, change::Style); }
 
@@ -129,11 +117,8 @@ bool Label::userMouseMove() {
 // --- TextBox ----------------------------------------------------------------
 
 TextBox::TextBox(ControlSet& set, const TextBoxDesign& d)
-    : Control(set, Kind::TextBox, d.name, d.parent, d.at, d.visible, d.enabled, d.tabIndex),
+    : Styled(set, Kind::TextBox, d, d.tabIndex, d.foreColor),
       text_(d.text),
-      font_(d.font),
-      fore_(d.foreColor),
-      back_(d.backColor),
       align_(d.align),
       border_(d.border),
       maxLength_(d.maxLength),
@@ -163,10 +148,6 @@ String TextBox::displayText() const {
 void TextBox::setPasswordChar(char16_t c) { assign(passwordChar_, c, change::Style | change::Text); }
 
 void TextBox::setSelStart(int pos) { select(std::clamp(pos, 0, static_cast<int>(text_.size())), 0); }
-
-void TextBox::setForeColor(Colour c) { assign(fore_, c, change::Colour); }
-
-void TextBox::setBackColor(Colour c) { assign(back_, c, change::Colour); }
 
 void TextBox::setTextKeepCaret(String t, int caret) {
   const bool changedText = assign(text_, std::move(t), change::Text);
@@ -293,17 +274,9 @@ bool TextBox::userMouseMove() {
 // --- CommandButton and FormsButton -------------------------------------------
 
 CommandButton::CommandButton(ControlSet& set, const CommandButtonDesign& d)
-    : Control(set, Kind::CommandButton, d.name, d.parent, d.at, d.visible, d.enabled, d.tabIndex),
-      caption_(d.caption),
-      font_(d.font),
-      fore_(d.foreColor),
-      back_(d.backColor),
+    : Captioned(set, Kind::CommandButton, d, d.tabIndex, d.foreColor),
       graphical_(d.graphical),
       picture_(d.picture) {}
-
-void CommandButton::setCaption(StringView c) { assign(caption_, c, change::Text); }
-
-void CommandButton::setBackColor(Colour c) { assign(back_, c, change::Colour); }
 
 void CommandButton::setPicture(Picture p) { assign(picture_, std::move(p), change::Picture); }
 
@@ -318,13 +291,7 @@ bool CommandButton::userMouseMove() {
 }
 
 FormsButton::FormsButton(ControlSet& set, const FormsButtonDesign& d)
-    : Control(set, Kind::FormsButton, d.name, d.parent, d.at, d.visible, d.enabled, d.tabIndex),
-      caption_(d.caption),
-      font_(d.font),
-      fore_(d.foreColor),
-      back_(d.backColor) {}
-
-void FormsButton::setBackColor(Colour c) { assign(back_, c, change::Colour); }
+    : Captioned(set, Kind::FormsButton, d, d.tabIndex, d.foreColor) {}
 
 bool FormsButton::userClick() {
   return userEvent([this] {
@@ -339,11 +306,7 @@ bool FormsButton::userMouseMove() {
 // --- OptionButton and CheckBox -------------------------------------------------
 
 OptionButton::OptionButton(ControlSet& set, const OptionButtonDesign& d)
-    : Control(set, Kind::OptionButton, d.name, d.parent, d.at, d.visible, d.enabled, d.tabIndex),
-      caption_(d.caption),
-      font_(d.font),
-      fore_(d.foreColor),
-      back_(d.backColor),
+    : Captioned(set, Kind::OptionButton, d, d.tabIndex, d.foreColor),
       graphical_(d.graphical),
       value_(d.value),
       set_(&set) {}
@@ -357,8 +320,6 @@ void OptionButton::setValue(bool v) {
   }
   call(onClick);
 }
-
-void OptionButton::setBackColor(Colour c) { assign(back_, c, change::Colour); }
 
 bool OptionButton::userClick() {
   return userEvent([this] {
@@ -399,12 +360,7 @@ bool OptionButton::userArrowKey(bool next) {
 }
 
 CheckBox::CheckBox(ControlSet& set, const CheckBoxDesign& d)
-    : Control(set, Kind::CheckBox, d.name, d.parent, d.at, d.visible, d.enabled, d.tabIndex),
-      caption_(d.caption),
-      font_(d.font),
-      fore_(d.foreColor),
-      back_(d.backColor),
-      value_(d.value) {}
+    : Captioned(set, Kind::CheckBox, d, d.tabIndex, d.foreColor), value_(d.value) {}
 
 void CheckBox::setValue(int v) {
   if (assign(value_, v, change::Value)) call(onClick);
@@ -420,17 +376,10 @@ bool CheckBox::userClick() {
 // --- Frame and ListBox -------------------------------------------------------
 
 Frame::Frame(ControlSet& set, const FrameDesign& d)
-    : Control(set, Kind::Frame, d.name, d.parent, d.at, d.visible, d.enabled, -1),
-      caption_(d.caption),
-      font_(d.font),
-      back_(d.backColor),
-      border_(d.border) {}
+    : Captioned(set, Kind::Frame, d, -1, sys::ButtonText), border_(d.border) {}
 
 ListBox::ListBox(ControlSet& set, const ListBoxDesign& d)
-    : Control(set, Kind::ListBox, d.name, d.parent, d.at, d.visible, d.enabled, d.tabIndex),
-      font_(d.font),
-      fore_(d.foreColor),
-      back_(d.backColor) {}
+    : Styled(set, Kind::ListBox, d, d.tabIndex, d.foreColor) {}
 
 void ListBox::addItem(StringView item) {
   items_.emplace_back(item);
@@ -596,10 +545,7 @@ bool matchFrom(StringView name, std::size_t n, StringView pat, std::size_t p) {
 }  // namespace
 
 DirListBox::DirListBox(ControlSet& set, const DirListBoxDesign& d)
-    : Control(set, Kind::DirListBox, d.name, d.parent, d.at, d.visible, d.enabled, d.tabIndex),
-      font_(d.font),
-      fore_(d.foreColor),
-      back_(d.backColor) {
+    : Styled(set, Kind::DirListBox, d, d.tabIndex, d.foreColor) {
   std::error_code ec;
   const fs::path cwd = fs::current_path(ec);
   path_ = ec ? String(u"/") : normalFolder(cwd);
@@ -656,11 +602,7 @@ bool DirListBox::userSelect(int entryIndex) {
 }
 
 FileListBox::FileListBox(ControlSet& set, const FileListBoxDesign& d)
-    : Control(set, Kind::FileListBox, d.name, d.parent, d.at, d.visible, d.enabled, d.tabIndex),
-      pattern_(d.pattern),
-      font_(d.font),
-      fore_(d.foreColor),
-      back_(d.backColor) {}
+    : Styled(set, Kind::FileListBox, d, d.tabIndex, d.foreColor), pattern_(d.pattern) {}
 
 bool FileListBox::matches(StringView name, StringView pattern) { return matchFrom(name, 0, pattern, 0); }
 

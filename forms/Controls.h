@@ -134,6 +134,44 @@ class Control {
   std::uint32_t changes_ = 0;
 };
 
+// What the kinds that show text share: its font, its colour and the colour
+// under it. A kind whose colours a window may set says so with `using`.
+class Styled : public Control {
+ public:
+  const Font& font() const { return font_; }
+  Colour foreColor() const { return fore_; }
+  Colour backColor() const { return back_; }
+
+ protected:
+  template <class Design>
+  Styled(ControlSet& set, Kind kind, const Design& d, int tabIndex, Colour fore)
+      : Control(set, kind, d.name, d.parent, d.at, d.visible, d.enabled, tabIndex),
+        font_(d.font),
+        fore_(fore),
+        back_(d.backColor) {}
+  void setForeColor(Colour c) { assign(fore_, c, change::Colour); }
+  void setBackColor(Colour c) { assign(back_, c, change::Colour); }
+
+ private:
+  Font font_;
+  Colour fore_, back_;
+};
+
+// The kinds whose text is a caption: labels, buttons, option and check boxes, frames.
+class Captioned : public Styled {
+ public:
+  const String& caption() const { return caption_; }
+
+ protected:
+  template <class Design>
+  Captioned(ControlSet& set, Kind kind, const Design& d, int tabIndex, Colour fore)
+      : Styled(set, kind, d, tabIndex, fore), caption_(d.caption) {}
+  void setCaption(StringView c) { assign(caption_, c, change::Text); }
+
+ private:
+  String caption_;
+};
+
 // ---------------------------------------------------------------------------
 
 struct LabelDesign {
@@ -150,19 +188,15 @@ struct LabelDesign {
   bool enabled = true;
 };
 
-class Label : public Control {
+class Label : public Captioned {
  public:
   Label(ControlSet& set, const LabelDesign& d);
 
-  const String& caption() const { return caption_; }
-  void setCaption(StringView c);
-  Colour foreColor() const { return fore_; }
-  void setForeColor(Colour c);
-  Colour backColor() const { return back_; }
-  void setBackColor(Colour c);
+  using Captioned::setCaption;
+  using Styled::setBackColor;
+  using Styled::setForeColor;
   bool transparent() const { return transparent_; }
   void setTransparent(bool t);
-  const Font& font() const { return font_; }
   Align align() const { return align_; }
 
   std::function<void()> onClick, onDblClick, onMouseMove;
@@ -176,9 +210,6 @@ class Label : public Control {
   bool userMouseMove();
 
  private:
-  String caption_;
-  Font font_;
-  Colour fore_, back_;
   bool transparent_;
   Align align_;
 };
@@ -205,7 +236,7 @@ struct TextBoxDesign {
   int tabIndex = -1;  // -1: in the order of the layout
 };
 
-class TextBox : public Control {
+class TextBox : public Styled {
  public:
   TextBox(ControlSet& set, const TextBoxDesign& d);
 
@@ -220,11 +251,8 @@ class TextBox : public Control {
   int selStart() const { return selStart_; }
   int selLength() const { return selLength_; }
   void setSelStart(int pos);
-  Colour foreColor() const { return fore_; }
-  void setForeColor(Colour c);
-  Colour backColor() const { return back_; }
-  void setBackColor(Colour c);
-  const Font& font() const { return font_; }
+  using Styled::setBackColor;
+  using Styled::setForeColor;
   Align align() const { return align_; }
   bool border() const { return border_; }
   bool multiLine() const { return multiLine_; }
@@ -253,8 +281,6 @@ class TextBox : public Control {
   void select(int start, int length);
 
   String text_;
-  Font font_;
-  Colour fore_, back_;
   Align align_;
   bool border_;
   int maxLength_;
@@ -281,16 +307,12 @@ struct CommandButtonDesign {
   int tabIndex = -1;
 };
 
-class CommandButton : public Control {
+class CommandButton : public Captioned {
  public:
   CommandButton(ControlSet& set, const CommandButtonDesign& d);
 
-  const String& caption() const { return caption_; }
-  void setCaption(StringView c);
-  Colour backColor() const { return back_; }
-  void setBackColor(Colour c);
-  Colour foreColor() const { return fore_; }
-  const Font& font() const { return font_; }
+  using Captioned::setCaption;
+  using Styled::setBackColor;
   bool graphical() const { return graphical_; }
   const Picture& picture() const { return picture_; }
   void setPicture(Picture p);
@@ -301,9 +323,6 @@ class CommandButton : public Control {
   bool userMouseMove();
 
  private:
-  String caption_;
-  Font font_;
-  Colour fore_, back_;
   bool graphical_;
   Picture picture_;
 };
@@ -323,25 +342,16 @@ struct FormsButtonDesign {
   int tabIndex = -1;
 };
 
-class FormsButton : public Control {
+class FormsButton : public Captioned {
  public:
   FormsButton(ControlSet& set, const FormsButtonDesign& d);
 
-  const String& caption() const { return caption_; }
-  Colour backColor() const { return back_; }
-  void setBackColor(Colour c);
-  Colour foreColor() const { return fore_; }
-  const Font& font() const { return font_; }
+  using Styled::setBackColor;
 
   std::function<void()> onClick, onMouseMove;
 
   bool userClick();
   bool userMouseMove();
-
- private:
-  String caption_;
-  Font font_;
-  Colour fore_, back_;
 };
 
 // ---------------------------------------------------------------------------
@@ -362,18 +372,14 @@ struct OptionButtonDesign {
 };
 
 // Option buttons with the same container (window or frame) form one group.
-class OptionButton : public Control {
+class OptionButton : public Captioned {
  public:
   OptionButton(ControlSet& set, const OptionButtonDesign& d);
 
-  const String& caption() const { return caption_; }
   bool value() const { return value_; }
   // Selecting clears the others of its group; a new value runs onClick.
   void setValue(bool v);
-  Colour backColor() const { return back_; }
-  void setBackColor(Colour c);
-  Colour foreColor() const { return fore_; }
-  const Font& font() const { return font_; }
+  using Styled::setBackColor;
   bool graphical() const { return graphical_; }
 
   std::function<void()> onClick;
@@ -385,9 +391,6 @@ class OptionButton : public Control {
   bool userArrowKey(bool next);
 
  private:
-  String caption_;
-  Font font_;
-  Colour fore_, back_;
   bool graphical_;
   bool value_;
   ControlSet* set_;
@@ -407,25 +410,18 @@ struct CheckBoxDesign {
   int tabIndex = -1;
 };
 
-class CheckBox : public Control {
+class CheckBox : public Captioned {
  public:
   CheckBox(ControlSet& set, const CheckBoxDesign& d);
 
-  const String& caption() const { return caption_; }
   int value() const { return value_; }
   void setValue(int v);  // a new value runs onClick, also when set from code
-  Colour backColor() const { return back_; }
-  Colour foreColor() const { return fore_; }
-  const Font& font() const { return font_; }
 
   std::function<void()> onClick;
 
   bool userClick();  // toggles
 
  private:
-  String caption_;
-  Font font_;
-  Colour fore_, back_;
   int value_;
 };
 
@@ -444,20 +440,15 @@ struct FrameDesign {
 };
 
 // A container: the places of its controls count from its corner, and a
-// hidden or disabled frame hides or disables what it holds.
-class Frame : public Control {
+// hidden or disabled frame hides or disables what it holds. Its caption is
+// in the colour of button text.
+class Frame : public Captioned {
  public:
   Frame(ControlSet& set, const FrameDesign& d);
 
-  const String& caption() const { return caption_; }
-  Colour backColor() const { return back_; }
   bool border() const { return border_; }
-  const Font& font() const { return font_; }
 
  private:
-  String caption_;
-  Font font_;
-  Colour back_;
   bool border_;
 };
 
@@ -475,7 +466,7 @@ struct ListBoxDesign {
   int tabIndex = -1;
 };
 
-class ListBox : public Control {
+class ListBox : public Styled {
  public:
   ListBox(ControlSet& set, const ListBoxDesign& d);
 
@@ -486,9 +477,6 @@ class ListBox : public Control {
   const std::vector<String>& items() const { return items_; }
   int listIndex() const { return listIndex_; }
   void setListIndex(int index);  // a new selection runs onClick
-  const Font& font() const { return font_; }
-  Colour backColor() const { return back_; }
-  Colour foreColor() const { return fore_; }
 
   std::function<void()> onClick;
 
@@ -497,8 +485,6 @@ class ListBox : public Control {
  private:
   std::vector<String> items_;
   int listIndex_ = -1;
-  Font font_;
-  Colour fore_, back_;
 };
 
 // ---------------------------------------------------------------------------
@@ -620,7 +606,7 @@ struct DirListBoxDesign {
 // Both lists leave hidden entries out (names beginning with ".") and sort
 // names as classic lists do: without regard to case or accents, "ñ" as its
 // own letter after "n"; names equal so are ordered by accent, then case.
-class DirListBox : public Control {
+class DirListBox : public Styled {
  public:
   struct Entry {
     String path;
@@ -636,9 +622,6 @@ class DirListBox : public Control {
   // Returns false (and stays) when the folder does not exist.
   bool setPath(StringView folder);
   const std::vector<Entry>& entries() const { return entries_; }
-  const Font& font() const { return font_; }
-  Colour backColor() const { return back_; }
-  Colour foreColor() const { return fore_; }
 
   std::function<void()> onChange;
 
@@ -648,8 +631,6 @@ class DirListBox : public Control {
   void refresh();
   String path_;
   std::vector<Entry> entries_;
-  Font font_;
-  Colour fore_, back_;
 };
 
 struct FileListBoxDesign {
@@ -668,7 +649,7 @@ struct FileListBoxDesign {
 // A file list: the names in its folder matching its pattern (letters
 // compared without case), sorted as the folder list sorts its folders.
 // Each change of the selection runs onClick.
-class FileListBox : public Control {
+class FileListBox : public Styled {
  public:
   FileListBox(ControlSet& set, const FileListBoxDesign& d);
 
@@ -681,9 +662,6 @@ class FileListBox : public Control {
   int listIndex() const { return listIndex_; }
   void setListIndex(int index);
   const String& fileName() const;  // the selected name, or empty
-  const Font& font() const { return font_; }
-  Colour backColor() const { return back_; }
-  Colour foreColor() const { return fore_; }
 
   std::function<void()> onClick;
 
@@ -696,8 +674,6 @@ class FileListBox : public Control {
   String pattern_;
   std::vector<String> items_;
   int listIndex_ = -1;
-  Font font_;
-  Colour fore_, back_;
 };
 
 // ---------------------------------------------------------------------------

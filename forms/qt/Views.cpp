@@ -259,7 +259,7 @@ void Surface::paintFrame(QPainter& p) {
     const QRect text(8, 0, fm.horizontalAdvance(caption) + 4, fm.height());
     p.fillRect(text, back_);
     p.setFont(font);
-    p.setPen(f->enabled() ? QColor(0, 0, 0) : greyText());
+    p.setPen(f->enabled() ? colourOf(f->foreColor()) : greyText());
     p.drawText(text, Qt::AlignCenter, caption);
   }
 }
@@ -805,6 +805,7 @@ QImage greyedOf(const QImage& picture) {
 }  // namespace
 
 Button::Button(ControlView& v, QWidget* parent) : QPushButton(parent), v_(v) {
+  setFont(fontOf(static_cast<const Captioned*>(v.control)->font()));
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   setAutoDefault(false);
@@ -893,6 +894,7 @@ void Button::focusInEvent(QFocusEvent* e) {
 }
 
 RadioBox::RadioBox(ControlView& v, QWidget* parent) : QRadioButton(parent), v_(v) {
+  setFont(fontOf(static_cast<const Captioned*>(v.control)->font()));
   setAutoExclusive(false);  // the model keeps the group
   setAutoFillBackground(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -914,6 +916,7 @@ void RadioBox::focusInEvent(QFocusEvent* e) {
 }
 
 TickBox::TickBox(ControlView& v, QWidget* parent) : QCheckBox(parent), v_(v) {
+  setFont(fontOf(static_cast<const Captioned*>(v.control)->font()));
   setAutoFillBackground(true);
   setFocusPolicy(Qt::StrongFocus);
   connectClick(this, v);
@@ -966,14 +969,7 @@ class FolderDelegate : public QStyledItemDelegate {
 }  // namespace
 
 ItemList::ItemList(ControlView& v, QWidget* parent) : QListWidget(parent), v_(v) {
-  const Control* c = v.control;
-  if (c->kind() == Kind::FileListBox) {
-    const auto* f = static_cast<const FileListBox*>(c);
-    setListLook(this, f->font());
-  } else {
-    const auto* l = static_cast<const ListBox*>(c);
-    setListLook(this, l->font());
-  }
+  setListLook(this, static_cast<const Styled*>(v.control)->font());
 }
 
 void ItemList::showModel() {
@@ -1132,14 +1128,14 @@ void showLook(ControlView& cv) {
   const Control* c = cv.control;
   QWidget* w = cv.widget;
   if (c == nullptr || w == nullptr) return;
-  const bool on = c->enabled();
-  auto text = [on](Colour fore) { return on ? colourOf(fore) : greyText(); };
+  // Every windowed kind has colours of its own; a frame's surface takes its back colour when made.
+  const auto& s = static_cast<const Styled&>(*c);
+  const QColor back = colourOf(s.backColor());
+  const QColor fore = c->enabled() ? colourOf(s.foreColor()) : greyText();
   switch (c->kind()) {
     case Kind::TextBox: {
-      const auto& t = static_cast<const TextBox&>(*c);
-      const std::initializer_list<Role> roles = {{QPalette::Base, colourOf(t.backColor())},
-                                                 {QPalette::Window, colourOf(t.backColor())},
-                                                 {QPalette::Text, text(t.foreColor())}};
+      const std::initializer_list<Role> roles = {
+          {QPalette::Base, back}, {QPalette::Window, back}, {QPalette::Text, fore}};
       setColours(w, roles);
       if (auto* area = qobject_cast<QTextEdit*>(w)) setColours(area->viewport(), roles);
       break;
@@ -1147,48 +1143,21 @@ void showLook(ControlView& cv) {
     case Kind::CommandButton:
     case Kind::FormsButton:
     case Kind::OptionButton:
-    case Kind::CheckBox: {
-      Colour back = sys::ButtonFace, fore = sys::ButtonText;
-      if (c->kind() == Kind::CommandButton) {
-        back = static_cast<const CommandButton*>(c)->backColor();
-        fore = static_cast<const CommandButton*>(c)->foreColor();
-      } else if (c->kind() == Kind::FormsButton) {
-        back = static_cast<const FormsButton*>(c)->backColor();
-        fore = static_cast<const FormsButton*>(c)->foreColor();
-      } else if (c->kind() == Kind::OptionButton) {
-        back = static_cast<const OptionButton*>(c)->backColor();
-        fore = static_cast<const OptionButton*>(c)->foreColor();
-      } else {
-        back = static_cast<const CheckBox*>(c)->backColor();
-        fore = static_cast<const CheckBox*>(c)->foreColor();
-      }
-      setColours(w, {{QPalette::Button, colourOf(back)},
-                     {QPalette::Window, colourOf(back)},
-                     {QPalette::ButtonText, text(fore)},
-                     {QPalette::WindowText, text(fore)}});
-      if (auto* b = dynamic_cast<Button*>(w)) b->setBack(colourOf(back));
+    case Kind::CheckBox:
+      setColours(w, {{QPalette::Button, back},
+                     {QPalette::Window, back},
+                     {QPalette::ButtonText, fore},
+                     {QPalette::WindowText, fore}});
+      if (auto* b = dynamic_cast<Button*>(w)) b->setBack(back);
       break;
-    }
     case Kind::ListBox:
     case Kind::FileListBox:
-    case Kind::DirListBox: {
-      Colour back = sys::Window, fore = sys::WindowText;
-      if (c->kind() == Kind::ListBox) {
-        back = static_cast<const ListBox*>(c)->backColor();
-        fore = static_cast<const ListBox*>(c)->foreColor();
-      } else if (c->kind() == Kind::FileListBox) {
-        back = static_cast<const FileListBox*>(c)->backColor();
-        fore = static_cast<const FileListBox*>(c)->foreColor();
-      } else {
-        back = static_cast<const DirListBox*>(c)->backColor();
-        fore = static_cast<const DirListBox*>(c)->foreColor();
-      }
-      setColours(w, {{QPalette::Base, colourOf(back)},
-                     {QPalette::Text, text(fore)},
+    case Kind::DirListBox:
+      setColours(w, {{QPalette::Base, back},
+                     {QPalette::Text, fore},
                      {QPalette::Highlight, colourOf(sys::Highlight)},
                      {QPalette::HighlightedText, Qt::white}});
       break;
-    }
     default:
       break;
   }
