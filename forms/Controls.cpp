@@ -378,39 +378,44 @@ bool CheckBox::userClick() {
 Frame::Frame(ControlSet& set, const FrameDesign& d)
     : Captioned(set, Kind::Frame, d, -1, sys::ButtonText), border_(d.border) {}
 
-ListBox::ListBox(ControlSet& set, const ListBoxDesign& d)
-    : Styled(set, Kind::ListBox, d, d.tabIndex, d.foreColor) {}
-
-void ListBox::addItem(StringView item) {
+void ListCore::addItem(StringView item) {
   items_.emplace_back(item);
   changed(change::Items);
 }
 
-void ListBox::clear() {
+void ListCore::clear() {
   if (items_.empty() && listIndex_ == -1) return;
   items_.clear();
   listIndex_ = -1;
   changed(change::Items);
 }
 
-const String& ListBox::list(int index) const {
+void ListCore::setItems(std::vector<String> items) {
+  items_ = std::move(items);
+  listIndex_ = -1;
+  changed(change::Items);
+}
+
+const String& ListCore::list(int index) const {
   static const String none;
   if (index < 0 || index >= listCount()) return none;
   return items_[static_cast<std::size_t>(index)];
 }
 
-void ListBox::setListIndex(int index) {
+void ListCore::setListIndex(int index) {
   if (index < -1 || index >= listCount()) index = -1;
   if (assign(listIndex_, index, change::Items)) call(onClick);
 }
 
-bool ListBox::userSelect(int index) {
+bool ListCore::userSelect(int index) {
   if (index < 0 || index >= listCount()) return false;
   return userEvent([this, index] {
     setFocus();
     setListIndex(index);
   });
 }
+
+ListBox::ListBox(ControlSet& set, const ListBoxDesign& d) : ListCore(set, Kind::ListBox, d) {}
 
 // --- Image, Shape, Line --------------------------------------------------------
 
@@ -602,7 +607,7 @@ bool DirListBox::userSelect(int entryIndex) {
 }
 
 FileListBox::FileListBox(ControlSet& set, const FileListBoxDesign& d)
-    : Styled(set, Kind::FileListBox, d, d.tabIndex, d.foreColor), pattern_(d.pattern) {}
+    : ListCore(set, Kind::FileListBox, d), pattern_(d.pattern) {}
 
 bool FileListBox::matches(StringView name, StringView pattern) { return matchFrom(name, 0, pattern, 0); }
 
@@ -612,37 +617,17 @@ void FileListBox::setPath(StringView folder) {
 }
 
 void FileListBox::refresh() {
-  items_.clear();
-  listIndex_ = -1;
+  std::vector<String> items;
   std::error_code ec;
   for (fs::directory_iterator d(toPath(path_), fs::directory_options::skip_permission_denied, ec), end;
        !ec && d != end; d.increment(ec)) {
     std::error_code ec2;
     if (!d->is_regular_file(ec2) || hidden(d->path())) continue;
     String name = fromPath(d->path().filename());
-    if (matches(name, pattern_)) items_.push_back(std::move(name));
+    if (matches(name, pattern_)) items.push_back(std::move(name));
   }
-  std::sort(items_.begin(), items_.end(), sortsBefore);
-  changed(change::Items);
-}
-
-void FileListBox::setListIndex(int index) {
-  if (index < -1 || index >= listCount()) index = -1;
-  if (assign(listIndex_, index, change::Items)) call(onClick);
-}
-
-const String& FileListBox::fileName() const {
-  static const String none;
-  if (listIndex_ < 0 || listIndex_ >= listCount()) return none;
-  return items_[static_cast<std::size_t>(listIndex_)];
-}
-
-bool FileListBox::userSelect(int index) {
-  if (index < 0 || index >= listCount()) return false;
-  return userEvent([this, index] {
-    setFocus();
-    setListIndex(index);
-  });
+  std::sort(items.begin(), items.end(), sortsBefore);
+  setItems(std::move(items));
 }
 
 // --- Timer -----------------------------------------------------------------------

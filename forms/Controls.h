@@ -466,12 +466,9 @@ struct ListBoxDesign {
   int tabIndex = -1;
 };
 
-class ListBox : public Styled {
+// What a list box and a file list share: their items, and the one selected (or none).
+class ListCore : public Styled {
  public:
-  ListBox(ControlSet& set, const ListBoxDesign& d);
-
-  void addItem(StringView item);
-  void clear();
   int listCount() const { return static_cast<int>(items_.size()); }
   const String& list(int index) const;  // 0-based; empty text out of range
   const std::vector<String>& items() const { return items_; }
@@ -482,9 +479,24 @@ class ListBox : public Styled {
 
   bool userSelect(int index);
 
+ protected:
+  template <class Design>
+  ListCore(ControlSet& set, Kind kind, const Design& d) : Styled(set, kind, d, d.tabIndex, d.foreColor) {}
+  void addItem(StringView item);
+  void clear();
+  void setItems(std::vector<String> items);  // a new listing, nothing selected
+
  private:
   std::vector<String> items_;
   int listIndex_ = -1;
+};
+
+class ListBox : public ListCore {
+ public:
+  ListBox(ControlSet& set, const ListBoxDesign& d);
+
+  using ListCore::addItem;
+  using ListCore::clear;
 };
 
 // ---------------------------------------------------------------------------
@@ -649,7 +661,7 @@ struct FileListBoxDesign {
 // A file list: the names in its folder matching its pattern (letters
 // compared without case), sorted as the folder list sorts its folders.
 // Each change of the selection runs onClick.
-class FileListBox : public Styled {
+class FileListBox : public ListCore {
  public:
   FileListBox(ControlSet& set, const FileListBoxDesign& d);
 
@@ -657,23 +669,13 @@ class FileListBox : public Styled {
   void setPath(StringView folder);  // lists the folder anew, nothing selected
   void refresh();
   const String& pattern() const { return pattern_; }
-  const std::vector<String>& items() const { return items_; }
-  int listCount() const { return static_cast<int>(items_.size()); }
-  int listIndex() const { return listIndex_; }
-  void setListIndex(int index);
-  const String& fileName() const;  // the selected name, or empty
-
-  std::function<void()> onClick;
-
-  bool userSelect(int index);
+  const String& fileName() const { return list(listIndex()); }  // the selected name, or empty
 
   static bool matches(StringView name, StringView pattern);
 
  private:
   String path_;
   String pattern_;
-  std::vector<String> items_;
-  int listIndex_ = -1;
 };
 
 // ---------------------------------------------------------------------------

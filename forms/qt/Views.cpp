@@ -945,16 +945,6 @@ void setListLook(QListWidget* w, const Font& font) {
   w->setUniformItemSizes(true);
 }
 
-int listIndexOf(const Control* c) {
-  if (c->kind() == Kind::FileListBox) return static_cast<const FileListBox*>(c)->listIndex();
-  return static_cast<const ListBox*>(c)->listIndex();
-}
-
-const std::vector<String>& itemsOf(const Control* c) {
-  if (c->kind() == Kind::FileListBox) return static_cast<const FileListBox*>(c)->items();
-  return static_cast<const ListBox*>(c)->items();
-}
-
 // Folder entries are indented by their depth.
 class FolderDelegate : public QStyledItemDelegate {
  public:
@@ -969,14 +959,16 @@ class FolderDelegate : public QStyledItemDelegate {
 }  // namespace
 
 ItemList::ItemList(ControlView& v, QWidget* parent) : QListWidget(parent), v_(v) {
-  setListLook(this, static_cast<const Styled*>(v.control)->font());
+  setListLook(this, list()->font());
 }
 
+ListCore* ItemList::list() const { return static_cast<ListCore*>(v_.control); }
+
 void ItemList::showModel() {
-  const Control* c = v_.control;
-  if (c == nullptr) return;
+  const ListCore* l = list();
+  if (l == nullptr) return;
   const QSignalBlocker block(this);
-  const auto& items = itemsOf(c);
+  const auto& items = l->items();
   bool same = count() == static_cast<int>(items.size());
   for (int i = 0; same && i < count(); ++i)
     same = item(i)->text() == toQString(items[static_cast<std::size_t>(i)]);
@@ -984,7 +976,7 @@ void ItemList::showModel() {
     clear();
     for (const String& s : items) addItem(toQString(s));
   }
-  const int index = listIndexOf(c);
+  const int index = l->listIndex();
   if (index >= 0 && index < count()) {
     setCurrentRow(index);
     scrollToItem(item(index));
@@ -995,14 +987,9 @@ void ItemList::showModel() {
 }
 
 void ItemList::select(int row) {
-  Control* c = v_.control;
-  if (c == nullptr || row < 0 || row >= count()) return;
-  v_.owner->fe.input([c, row] {
-    if (c->kind() == Kind::FileListBox)
-      static_cast<FileListBox*>(c)->userSelect(row);
-    else
-      static_cast<ListBox*>(c)->userSelect(row);
-  });
+  ListCore* l = list();
+  if (l == nullptr || row < 0 || row >= count()) return;
+  v_.owner->fe.input([l, row] { l->userSelect(row); });
 }
 
 void ItemList::mousePressEvent(QMouseEvent* e) {
@@ -1015,9 +1002,9 @@ void ItemList::mouseReleaseEvent(QMouseEvent*) {}
 void ItemList::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
 
 void ItemList::keyPressEvent(QKeyEvent* e) {
-  const Control* c = v_.control;
-  if (c == nullptr) return;
-  const int current = listIndexOf(c);
+  const ListCore* l = list();
+  if (l == nullptr) return;
+  const int current = l->listIndex();
   const int last = count() - 1;
   const int page = std::max(1, viewport()->height() / std::max(1, sizeHintForRow(0)) - 1);
   switch (e->key()) {

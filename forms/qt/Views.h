@@ -238,6 +238,7 @@ class ItemList : public QListWidget {
   void focusInEvent(QFocusEvent* e) override;
 
  private:
+  ListCore* list() const;  // null once the window is unloaded
   void select(int row);
   ControlView& v_;
 };
