@@ -348,10 +348,10 @@ void FrontEnd::buildControl(FormView& fv, ControlView& cv) {
       if (static_cast<OptionButton&>(c).graphical())
         w = new Button(cv, container);
       else
-        w = new RadioBox(cv, container);
+        w = new Toggle<QRadioButton>(cv, container);
       break;
     case Kind::CheckBox:
-      w = new TickBox(cv, container);
+      w = new Toggle<QCheckBox>(cv, container);
       break;
     case Kind::ListBox:
     case Kind::FileListBox:

@@ -893,44 +893,34 @@ void Button::focusInEvent(QFocusEvent* e) {
   v_.owner->fe.qtFocused(v_);
 }
 
-RadioBox::RadioBox(ControlView& v, QWidget* parent) : QRadioButton(parent), v_(v) {
-  setFont(fontOf(static_cast<const Captioned*>(v.control)->font()));
-  setAutoExclusive(false);  // the model keeps the group
-  setAutoFillBackground(true);
-  setFocusPolicy(Qt::StrongFocus);
+template <class Box>
+Toggle<Box>::Toggle(ControlView& v, QWidget* parent) : Box(parent), v_(v) {
+  this->setFont(fontOf(static_cast<const Captioned*>(v.control)->font()));
+  this->setAutoExclusive(false);  // the model keeps an option button's group
+  this->setAutoFillBackground(true);
+  this->setFocusPolicy(Qt::StrongFocus);
   connectClick(this, v);
 }
 
-void RadioBox::keyPressEvent(QKeyEvent* e) {
-  if (!optionArrow(v_, e)) QRadioButton::keyPressEvent(e);
+template <class Box>
+void Toggle<Box>::keyPressEvent(QKeyEvent* e) {
+  if (!optionArrow(v_, e)) Box::keyPressEvent(e);
 }
 
-void RadioBox::mouseMoveEvent(QMouseEvent* e) {
-  QRadioButton::mouseMoveEvent(e);
+template <class Box>
+void Toggle<Box>::mouseMoveEvent(QMouseEvent* e) {
+  Box::mouseMoveEvent(e);
   e->accept();
 }
 
-void RadioBox::focusInEvent(QFocusEvent* e) {
-  QRadioButton::focusInEvent(e);
+template <class Box>
+void Toggle<Box>::focusInEvent(QFocusEvent* e) {
+  Box::focusInEvent(e);
   v_.owner->fe.qtFocused(v_);
 }
 
-TickBox::TickBox(ControlView& v, QWidget* parent) : QCheckBox(parent), v_(v) {
-  setFont(fontOf(static_cast<const Captioned*>(v.control)->font()));
-  setAutoFillBackground(true);
-  setFocusPolicy(Qt::StrongFocus);
-  connectClick(this, v);
-}
-
-void TickBox::mouseMoveEvent(QMouseEvent* e) {
-  QCheckBox::mouseMoveEvent(e);
-  e->accept();
-}
-
-void TickBox::focusInEvent(QFocusEvent* e) {
-  QCheckBox::focusInEvent(e);
-  v_.owner->fe.qtFocused(v_);
-}
+template class Toggle<QRadioButton>;
+template class Toggle<QCheckBox>;
 
 // --- Lists -------------------------------------------------------------------------------
 

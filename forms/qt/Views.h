@@ -193,9 +193,11 @@ class Button : public QPushButton {
   QColor back_;
 };
 
-class RadioBox : public QRadioButton {
+// Option buttons (on QRadioButton) and check boxes (on QCheckBox) drawn as such.
+template <class Box>
+class Toggle : public Box {
  public:
-  RadioBox(ControlView& v, QWidget* parent);
+  Toggle(ControlView& v, QWidget* parent);
 
  protected:
   void focusInEvent(QFocusEvent* e) override;
@@ -203,21 +205,7 @@ class RadioBox : public QRadioButton {
   void mouseMoveEvent(QMouseEvent* e) override;
   void nextCheckState() override {}
   // A classic option or check box takes a click anywhere in its box.
-  bool hitButton(const QPoint& p) const override { return rect().contains(p); }
-
- private:
-  ControlView& v_;
-};
-
-class TickBox : public QCheckBox {
- public:
-  TickBox(ControlView& v, QWidget* parent);
-
- protected:
-  void focusInEvent(QFocusEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void nextCheckState() override {}
-  bool hitButton(const QPoint& p) const override { return rect().contains(p); }
+  bool hitButton(const QPoint& p) const override { return this->rect().contains(p); }
 
  private:
   ControlView& v_;
