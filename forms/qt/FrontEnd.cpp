@@ -20,9 +20,14 @@
 #include <climits>
 
 #include "assets/Assets.h"
+#include "forms/qt/Buttons.h"
+#include "forms/qt/Colours.h"
+#include "forms/qt/Lists.h"
 #include "forms/qt/Look.h"
 #include "forms/qt/PictureReader.h"
-#include "forms/qt/Views.h"
+#include "forms/qt/Surface.h"
+#include "forms/qt/TextBoxes.h"
+#include "forms/qt/Window.h"
 
 namespace forms::qt {
 
