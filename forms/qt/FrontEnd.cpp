@@ -20,9 +20,14 @@
 #include <climits>
 
 #include "assets/Assets.h"
+#include "forms/qt/Buttons.h"
+#include "forms/qt/Colours.h"
+#include "forms/qt/Lists.h"
 #include "forms/qt/Look.h"
 #include "forms/qt/PictureReader.h"
-#include "forms/qt/Views.h"
+#include "forms/qt/Surface.h"
+#include "forms/qt/TextBoxes.h"
+#include "forms/qt/Window.h"
 
 namespace forms::qt {
 
@@ -117,6 +122,27 @@ QString titleOf(StringView caption) { return caption.empty() ? QStringLiteral(" 
 
 bool lightweight(Kind k) {
   return k == Kind::Label || k == Kind::Shape || k == Kind::Line || k == Kind::Image;
+}
+
+// Buttons, option and check boxes: the caption, a command button's picture, the value.
+void applyButton(const Control& c, QAbstractButton& b, std::uint32_t bits) {
+  const auto& k = static_cast<const Captioned&>(c);
+  if (bits & change::Text) b.setText(captionOf(k.font(), k.caption()));
+  const QSignalBlocker block(&b);
+  switch (c.kind()) {
+    case Kind::CommandButton:
+      if (bits & change::Picture)
+        static_cast<Button&>(b).setPicture(imageOf(static_cast<const CommandButton&>(c).picture()));
+      break;
+    case Kind::OptionButton:
+      if (bits & change::Value) b.setChecked(static_cast<const OptionButton&>(c).value());
+      break;
+    case Kind::CheckBox:
+      if (bits & change::Value) b.setChecked(static_cast<const CheckBox&>(c).value() == 1);
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace
@@ -327,10 +353,10 @@ void FrontEnd::buildControl(FormView& fv, ControlView& cv) {
       if (static_cast<OptionButton&>(c).graphical())
         w = new Button(cv, container);
       else
-        w = new RadioBox(cv, container);
+        w = new Toggle<QRadioButton>(cv, container);
       break;
     case Kind::CheckBox:
-      w = new TickBox(cv, container);
+      w = new Toggle<QCheckBox>(cv, container);
       break;
     case Kind::ListBox:
     case Kind::FileListBox:
@@ -346,32 +372,6 @@ void FrontEnd::buildControl(FormView& fv, ControlView& cv) {
       return;
   }
   cv.widget = w;
-  // Fonts never change at run time, nor do the captions of these kinds.
-  switch (c.kind()) {
-    case Kind::CommandButton:
-      w->setFont(fontOf(static_cast<CommandButton&>(c).font()));
-      break;
-    case Kind::FormsButton: {
-      auto& b = static_cast<FormsButton&>(c);
-      w->setFont(fontOf(b.font()));
-      static_cast<Button*>(w)->setText(captionOf(b.font(), b.caption()));
-      break;
-    }
-    case Kind::OptionButton: {
-      auto& o = static_cast<OptionButton&>(c);
-      w->setFont(fontOf(o.font()));
-      static_cast<QAbstractButton*>(w)->setText(captionOf(o.font(), o.caption()));
-      break;
-    }
-    case Kind::CheckBox: {
-      auto& k = static_cast<CheckBox&>(c);
-      w->setFont(fontOf(k.font()));
-      static_cast<QAbstractButton*>(w)->setText(captionOf(k.font(), k.caption()));
-      break;
-    }
-    default:
-      break;
-  }
 }
 
 void FrontEnd::setTabOrder(FormView& fv) {
@@ -449,28 +449,11 @@ void FrontEnd::apply(ControlView& cv, std::uint32_t bits) {
       }
       break;
     }
-    case Kind::CommandButton: {
-      auto& b = static_cast<CommandButton&>(c);
-      auto* button = static_cast<Button*>(w);
-      if (bits & change::Text) button->setText(captionOf(b.font(), b.caption()));
-      if (bits & change::Picture) button->setPicture(imageOf(b.picture()));
-      break;
-    }
-    case Kind::OptionButton: {
-      auto& o = static_cast<OptionButton&>(c);
-      auto* b = static_cast<QAbstractButton*>(w);
-      if (bits & change::Value) {
-        const QSignalBlocker block(b);
-        b->setChecked(o.value());
-      }
-      break;
-    }
+    case Kind::CommandButton:
+    case Kind::FormsButton:
+    case Kind::OptionButton:
     case Kind::CheckBox:
-      if (bits & change::Value) {
-        auto* b = static_cast<QAbstractButton*>(w);
-        const QSignalBlocker block(b);
-        b->setChecked(static_cast<CheckBox&>(c).value() == 1);
-      }
+      applyButton(c, *static_cast<QAbstractButton*>(w), bits);
       break;
     case Kind::ListBox:
     case Kind::FileListBox:

@@ -88,6 +88,18 @@ QString captionOf(const Font& f, StringView caption) {
   return toQString(caption);
 }
 
+Qt::Alignment alignmentOf(Align a) {
+  switch (a) {
+    case Align::Right:
+      return Qt::AlignRight;
+    case Align::Center:
+      return Qt::AlignHCenter;
+    case Align::Left:
+      break;
+  }
+  return Qt::AlignLeft;
+}
+
 int px(int twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel)); }
 
 QRect rectOf(const Place& p) {

@@ -33,6 +33,9 @@ inline String fromQString(const QString& s) {
   return String(reinterpret_cast<const char16_t*>(s.utf16()), s.size());
 }
 
+// A design alignment as Qt's horizontal one.
+Qt::Alignment alignmentOf(Align a);
+
 // Twips to pixels. Edges are rounded, so that boxes that touch in twips touch on screen.
 int px(int twips);
 QRect rectOf(const Place& p);
