@@ -57,20 +57,7 @@ bool filled(const forms::Label& strikeBox) { return !strikeBox.caption().empty()
 
 }  // namespace
 
-frmZandrio::frmZandrio(Game& game)
-    : FormOf(game.rt, {.name = u"frmZandrio",
-                       .caption = u"ZANDRIO",
-                       .clientWidth = 12255,
-                       .clientHeight = 5925,
-                       .backColor = kWhite,
-                       .border = forms::BorderStyle::Sizable,
-                       .controlBox = true,
-                       .minButton = true,
-                       .maxButton = false,
-                       .icon = forms::FormIcon::Program,
-                       .centred = true,
-                       .keepsPlace = true}),
-      g(game) {}
+frmZandrio::frmZandrio(Game& game) : FormOf(game.rt, frmZandrio_layout::kWindow), g(game) {}
 
 void frmZandrio::wire() {
   auto& k = c();
@@ -438,7 +425,7 @@ void frmZandrio::tmrWord_Timer() {
   const Module1& m = g.m;
   if (m.blnThemeUpdated) k.tmrTheme.setEnabled(true);
   k.lblWords.setCaption(m.strPhrase);
-  for (int i = 1; i <= board_design::kCells && m.intPhraseLength >= i; ++i) {
+  for (int i = 1; i <= frmZandrio_layout::kCells && m.intPhraseLength >= i; ++i) {
     strSlotChar = forms::charAt(k.lblWords.caption(), i);
     k.lblLetter(i).setCaption(strSlotChar);
     k.lnLetter(i).setVisible(strSlotChar != u" ");
@@ -457,7 +444,7 @@ void frmZandrio::tmrDiseño_Timer() {
       RGB(0, 0, 255), RGB(255, 0, 0), RGB(255, 128, 0), RGB(255, 255, 0), RGB(0, 255, 0)};
   auto& k = c();
   const Module1& m = g.m;
-  for (int i = 1; i <= board_design::kCells; ++i) {
+  for (int i = 1; i <= frmZandrio_layout::kCells; ++i) {
     forms::Label& cell = k.lblLetter(i);
     cell.setTransparent(m.blnTransparentLetters);
     switch (m.intLetterDesign) {
@@ -494,7 +481,7 @@ void frmZandrio::cmdOk_Click() {
   cmdReLetra_Click();
 
   if (!blnLetterRepeated) {
-    for (int i = 1; i <= board_design::kCells; ++i) {
+    for (int i = 1; i <= frmZandrio_layout::kCells; ++i) {
       if (k.lnLetter(i).visible() && k.lblLetter(i).caption() == strGuessLetter) {
         k.lblLetter(i).setVisible(true);
         intLettersFound = static_cast<std::int16_t>(intLettersFound + 1);
@@ -564,7 +551,7 @@ void frmZandrio::tmrPermit_Timer() {
     if (m.strPhraseGuess == m.strPhrase) {
       for (int box = 1; box <= 8; ++box) lblStrike(box).setCaption(u"");
       intLettersFound = m.intLettersToFind;
-      for (int i = 1; i <= board_design::kCells; ++i)
+      for (int i = 1; i <= frmZandrio_layout::kCells; ++i)
         if (k.lnLetter(i).visible()) k.lblLetter(i).setVisible(true);
       cmdWin_Click();
     } else {

@@ -11,18 +11,7 @@ forms::Picture helpBackgroundPicture() {
 }
 }  // namespace
 
-frmAyuda::frmAyuda(Game& g)
-    : FormOf(g.rt, {.name = u"frmAyuda",
-                    .caption = u"Ayuda-ZANDRIO",
-                    .clientWidth = 11175,
-                    .clientHeight = 6615,
-                    .backColor = forms::colours::White,
-                    .border = forms::BorderStyle::Sizable,
-                    .controlBox = true,
-                    .minButton = true,
-                    .maxButton = false,
-                    .icon = forms::FormIcon::Help}),
-      background_(helpBackgroundPicture()) {}
+frmAyuda::frmAyuda(Game& g) : FormOf(g.rt, frmAyuda_layout::kWindow), background_(helpBackgroundPicture()) {}
 
 void frmAyuda::wire() {
   auto& k = c();

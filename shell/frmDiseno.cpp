@@ -27,17 +27,7 @@ constexpr forms::StringView kNotSaved = u"El fondo no se guardó, para ver la ca
 
 }  // namespace
 
-frmDiseño::frmDiseño(Game& game)
-    : FormOf(game.rt, {.name = u"frmDiseño",
-                       .caption = u"ESCOJA UN DISEÑO:",
-                       .clientWidth = 8895,
-                       .clientHeight = 5175,
-                       .backColor = forms::colours::White,
-                       .border = forms::BorderStyle::FixedSingle,
-                       .controlBox = false,
-                       .minButton = false,
-                       .maxButton = false}),
-      g(game) {}
+frmDiseño::frmDiseño(Game& game) : FormOf(game.rt, frmDiseño_layout::kWindow), g(game) {}
 
 void frmDiseño::wire() {
   auto& k = c();

@@ -6,7 +6,7 @@
 
 namespace zandrio {
 
-namespace splash_design {
+namespace frmInicio_layout {
 
 namespace {
 
@@ -30,22 +30,9 @@ const forms::Picture& logoPicture() {
   return picture;
 }
 
-}  // namespace splash_design
+}  // namespace frmInicio_layout
 
-frmInicio::frmInicio(Game& game)
-    : FormOf(game.rt, {.name = u"frmInicio",
-                       .caption = u"Inicio",
-                       .clientWidth = 6615,
-                       .clientHeight = 4695,
-                       .backColor = forms::colours::White,
-                       .border = forms::BorderStyle::None,
-                       .controlBox = false,
-                       .minButton = false,
-                       .maxButton = false,
-                       .icon = forms::FormIcon::Program,
-                       .centred = true,
-                       .showInTaskbar = false}),
-      g(game) {}
+frmInicio::frmInicio(Game& game) : FormOf(game.rt, frmInicio_layout::kWindow), g(game) {}
 
 void frmInicio::wire() {
   c().Timer1.onTimer = [this] { Timer1_Timer(); };

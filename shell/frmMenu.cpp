@@ -4,23 +4,11 @@
 
 namespace zandrio {
 
-using menu_design::kBlue;
-using menu_design::kGreen;
-using menu_design::kRed;
+using frmMenu_layout::kBlue;
+using frmMenu_layout::kGreen;
+using frmMenu_layout::kRed;
 
-frmMenu::frmMenu(Game& game)
-    : FormOf(game.rt, {.name = u"frmMenu",
-                       .caption = u"ZANDRIO",
-                       .clientWidth = 5175,
-                       .clientHeight = 2535,
-                       .backColor = forms::colours::White,
-                       .border = forms::BorderStyle::Sizable,
-                       .controlBox = true,
-                       .minButton = true,
-                       .maxButton = false,
-                       .icon = forms::FormIcon::Program,
-                       .centred = true}),
-      g(game) {}
+frmMenu::frmMenu(Game& game) : FormOf(game.rt, frmMenu_layout::kWindow), g(game) {}
 
 void frmMenu::wire() {
   auto& k = c();

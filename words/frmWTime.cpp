@@ -5,17 +5,7 @@
 
 namespace zandrio {
 
-frmWTime::frmWTime(Game& game)
-    : FormOf(game.rt, {.name = u"frmWTime",
-                       .caption = u"TEMA: (Ninguno)",
-                       .clientWidth = 9255,
-                       .clientHeight = 1455,
-                       .backColor = forms::colours::White,
-                       .border = forms::BorderStyle::FixedSingle,
-                       .controlBox = false,
-                       .minButton = false,
-                       .maxButton = false}),
-      g(game) {}
+frmWTime::frmWTime(Game& game) : FormOf(game.rt, frmWTime_layout::kWindow), g(game) {}
 
 void frmWTime::wire() {
   auto& k = c();

@@ -6,17 +6,7 @@
 
 namespace zandrio {
 
-frmWord::frmWord(Game& game)
-    : FormOf(game.rt, {.name = u"frmWord",
-                       .caption = u"Tema: (Ninguno)",
-                       .clientWidth = 9255,
-                       .clientHeight = 2775,
-                       .backColor = forms::colours::White,
-                       .border = forms::BorderStyle::FixedSingle,
-                       .controlBox = false,
-                       .minButton = false,
-                       .maxButton = false}),
-      g(game) {}
+frmWord::frmWord(Game& game) : FormOf(game.rt, frmWord_layout::kWindow), g(game) {}
 
 void frmWord::wire() {
   auto& k = c();

@@ -5,17 +5,7 @@
 
 namespace zandrio {
 
-frmWord2::frmWord2(Game& game)
-    : FormOf(game.rt, {.name = u"frmWord2",
-                       .caption = u"Tema: (Ninguno)",
-                       .clientWidth = 9255,
-                       .clientHeight = 1830,
-                       .backColor = forms::colours::White,
-                       .border = forms::BorderStyle::FixedSingle,
-                       .controlBox = false,
-                       .minButton = false,
-                       .maxButton = false}),
-      g(game) {}
+frmWord2::frmWord2(Game& game) : FormOf(game.rt, frmWord2_layout::kWindow), g(game) {}
 
 void frmWord2::wire() {
   auto& k = c();
