@@ -12,14 +12,6 @@ namespace zandrio {
 
 namespace {
 
-using forms::RGB;
-
-constexpr forms::Colour kBlue = palette::Blue;
-constexpr forms::Colour kHoverGreen = palette::Green;
-constexpr forms::Colour kWhite = RGB(255, 255, 255);
-constexpr forms::Colour kRed = RGB(255, 0, 0);
-constexpr forms::Colour kGreen = RGB(0, 255, 0);
-
 constexpr forms::StringView kSaved = u"¡SALVADO!";
 constexpr forms::StringView kDead = u"¡MUERTO!";
 
@@ -160,15 +152,15 @@ void frmZandrio::Form_Load() {
   setHeight(6165);  // the outer height, menu bar included
 
   // The board's own blue over the design's system highlight.
-  k.lblPlayer.setBackColor(kBlue);
-  k.lblPlayer2.setBackColor(kBlue);
-  k.cmdMore.setBackColor(kBlue);
-  k.cmdMore2.setBackColor(kBlue);
-  k.cmdOk.setBackColor(kBlue);
-  k.Line1.setBorderColor(kBlue);
-  k.Line2.setBorderColor(kBlue);
-  k.lblShape.setBackColor(kBlue);
-  k.txtTheme.setBackColor(kBlue);
+  k.lblPlayer.setBackColor(palette::kBlue);
+  k.lblPlayer2.setBackColor(palette::kBlue);
+  k.cmdMore.setBackColor(palette::kBlue);
+  k.cmdMore2.setBackColor(palette::kBlue);
+  k.cmdOk.setBackColor(palette::kBlue);
+  k.Line1.setBorderColor(palette::kBlue);
+  k.Line2.setBorderColor(palette::kBlue);
+  k.lblShape.setBackColor(palette::kBlue);
+  k.txtTheme.setBackColor(palette::kBlue);
 
   // A drawn theme does not survive into a new game; a typed one does.
   if (m.blnThemeFromBank) m.strTheme.clear();
@@ -367,54 +359,54 @@ void frmZandrio::mnuHelpAbout_Click() {
   if (g.w.frmAcerca) g.w.frmAcerca->show();
 }
 
-void frmZandrio::cmdGame_MouseMove() { c().cmdGame.setBackColor(kBlue); }
-void frmZandrio::cmdNewGame_MouseMove() { c().cmdNewGame.setBackColor(kBlue); }
-void frmZandrio::cmdImitacion_MouseMove() { c().cmdImitacion.setBackColor(kBlue); }
+void frmZandrio::cmdGame_MouseMove() { c().cmdGame.setBackColor(palette::kBlue); }
+void frmZandrio::cmdNewGame_MouseMove() { c().cmdNewGame.setBackColor(palette::kBlue); }
+void frmZandrio::cmdImitacion_MouseMove() { c().cmdImitacion.setBackColor(palette::kBlue); }
 
 void frmZandrio::cmdMore_MouseMove() {
-  c().cmdMore.setBackColor(kHoverGreen);
-  c().cmdMore2.setBackColor(kHoverGreen);
+  c().cmdMore.setBackColor(palette::kGreen);
+  c().cmdMore2.setBackColor(palette::kGreen);
 }
 
 void frmZandrio::cmdMore2_MouseMove() { cmdMore_MouseMove(); }
 
-void frmZandrio::cmdOk_MouseMove() { c().cmdOk.setBackColor(kHoverGreen); }
+void frmZandrio::cmdOk_MouseMove() { c().cmdOk.setBackColor(palette::kGreen); }
 
 void frmZandrio::lblPlayer_MouseMove() {
   auto& k = c();
-  if (k.lblPlayer.backColor() != kBlue) return;
-  k.lblPlayer.setBackColor(kHoverGreen);
-  k.lblPlayer2.setBackColor(kHoverGreen);
+  if (k.lblPlayer.backColor() != palette::kBlue) return;
+  k.lblPlayer.setBackColor(palette::kGreen);
+  k.lblPlayer2.setBackColor(palette::kGreen);
 }
 
 void frmZandrio::lblPlayer2_MouseMove() { lblPlayer_MouseMove(); }
 
 void frmZandrio::txtTheme_MouseMove() {
   auto& k = c();
-  if (k.lblShape.backColor() != kBlue) return;
-  k.lblShape.setBackColor(kHoverGreen);
-  k.txtTheme.setBackColor(kHoverGreen);
+  if (k.lblShape.backColor() != palette::kBlue) return;
+  k.lblShape.setBackColor(palette::kGreen);
+  k.txtTheme.setBackColor(palette::kGreen);
 }
 
 void frmZandrio::lblShape_MouseMove() { txtTheme_MouseMove(); }
 
 void frmZandrio::Form_MouseMove() {
   auto& k = c();
-  k.cmdGame.setBackColor(kWhite);
-  k.cmdNewGame.setBackColor(kWhite);
-  k.cmdImitacion.setBackColor(kWhite);
-  if (k.cmdOk.backColor() == kHoverGreen) k.cmdOk.setBackColor(kBlue);
-  if (k.cmdMore.backColor() == kHoverGreen) {
-    k.cmdMore.setBackColor(kBlue);
-    k.cmdMore2.setBackColor(kBlue);
+  k.cmdGame.setBackColor(palette::kWhite);
+  k.cmdNewGame.setBackColor(palette::kWhite);
+  k.cmdImitacion.setBackColor(palette::kWhite);
+  if (k.cmdOk.backColor() == palette::kGreen) k.cmdOk.setBackColor(palette::kBlue);
+  if (k.cmdMore.backColor() == palette::kGreen) {
+    k.cmdMore.setBackColor(palette::kBlue);
+    k.cmdMore2.setBackColor(palette::kBlue);
   }
-  if (k.lblPlayer.backColor() == kHoverGreen) {
-    k.lblPlayer.setBackColor(kBlue);
-    k.lblPlayer2.setBackColor(kBlue);
+  if (k.lblPlayer.backColor() == palette::kGreen) {
+    k.lblPlayer.setBackColor(palette::kBlue);
+    k.lblPlayer2.setBackColor(palette::kBlue);
   }
-  if (k.lblShape.backColor() == kHoverGreen) {
-    k.lblShape.setBackColor(kBlue);
-    k.txtTheme.setBackColor(kBlue);
+  if (k.lblShape.backColor() == palette::kGreen) {
+    k.lblShape.setBackColor(palette::kBlue);
+    k.txtTheme.setBackColor(palette::kBlue);
   }
 }
 
@@ -440,8 +432,6 @@ void frmZandrio::tmrTheme_Timer() {
 }
 
 void frmZandrio::tmrDiseño_Timer() {
-  static constexpr std::array<forms::Colour, 5> kColoresByRemainder = {
-      RGB(0, 0, 255), RGB(255, 0, 0), RGB(255, 128, 0), RGB(255, 255, 0), RGB(0, 255, 0)};
   auto& k = c();
   const Module1& m = g.m;
   for (int i = 1; i <= frmZandrio_layout::kCells; ++i) {
@@ -449,16 +439,16 @@ void frmZandrio::tmrDiseño_Timer() {
     cell.setTransparent(m.blnTransparentLetters);
     switch (m.intLetterDesign) {
       case 0:
-        cell.setBackColor(RGB(255, 255, 255));
-        cell.setForeColor(RGB(0, 0, 0));
+        cell.setBackColor(palette::kWhite);
+        cell.setForeColor(palette::kBlack);
         break;
       case 1:
-        cell.setBackColor(kColoresByRemainder[static_cast<std::size_t>(i % 5)]);
-        cell.setForeColor(RGB(0, 0, 0));
+        cell.setBackColor(palette::coloresCell(i));
+        cell.setForeColor(palette::kBlack);
         break;
       case 2:
-        cell.setBackColor(RGB(0, 0, 0));
-        cell.setForeColor(RGB(255, 255, 255));
+        cell.setBackColor(palette::kBlack);
+        cell.setForeColor(palette::kWhite);
         break;
       default:
         break;
@@ -522,8 +512,8 @@ void frmZandrio::cmdStrikes_Click() {
     if (filled(lblStrike(box))) continue;
     auto& k = c();
     lblStrike(box).setCaption(strGuessLetter);
-    k.Line1.setBorderColor(kRed);
-    k.Line2.setBorderColor(kRed);
+    k.Line1.setBorderColor(palette::kPureRed);
+    k.Line2.setBorderColor(palette::kPureRed);
     if (box <= 7) {
       // Each miss gets its whole flash, also one that follows another closely.
       k.tmrStrike.setEnabled(false);
@@ -535,8 +525,8 @@ void frmZandrio::cmdStrikes_Click() {
 
 void frmZandrio::tmrStrike_Timer() {
   auto& k = c();
-  k.Line1.setBorderColor(kBlue);
-  k.Line2.setBorderColor(kBlue);
+  k.Line1.setBorderColor(palette::kBlue);
+  k.Line2.setBorderColor(palette::kBlue);
   k.tmrStrike.setEnabled(false);
 }
 
@@ -574,24 +564,24 @@ void frmZandrio::cmdWin_Click() {
 
   auto& k = c();
   k.lblGame.setCaption(kSaved);
-  for (int box = 1; box <= 8; ++box) lblStrike(box).setBackColor(kHoverGreen);
-  k.lblPlayer.setBackColor(kGreen);
-  k.lblPlayer2.setBackColor(kGreen);
-  k.lblGame.setForeColor(kGreen);
-  k.Line1.setBorderColor(kGreen);
-  k.Line2.setBorderColor(kGreen);
-  for (int step = 1; step <= 4; ++step) shpPaso(step).setBorderColor(kGreen);
+  for (int box = 1; box <= 8; ++box) lblStrike(box).setBackColor(palette::kGreen);
+  k.lblPlayer.setBackColor(palette::kPureGreen);
+  k.lblPlayer2.setBackColor(palette::kPureGreen);
+  k.lblGame.setForeColor(palette::kPureGreen);
+  k.Line1.setBorderColor(palette::kPureGreen);
+  k.Line2.setBorderColor(palette::kPureGreen);
+  for (int step = 1; step <= 4; ++step) shpPaso(step).setBorderColor(palette::kPureGreen);
   k.prt7.setCaption(u"- -");
   k.Line4.setVisible(false);
   k.Line5.setVisible(false);
   k.Line6.setVisible(false);
-  k.cmdMore.setBackColor(kGreen);
-  k.cmdMore2.setBackColor(kGreen);
-  k.cmdOk.setBackColor(kGreen);
-  k.cmdConfirm.setBackColor(kGreen);
-  k.txtLetter.setBackColor(RGB(192, 255, 192));
-  k.txtTheme.setBackColor(RGB(128, 255, 128));
-  k.lblShape.setBackColor(RGB(128, 255, 128));
+  k.cmdMore.setBackColor(palette::kPureGreen);
+  k.cmdMore2.setBackColor(palette::kPureGreen);
+  k.cmdOk.setBackColor(palette::kPureGreen);
+  k.cmdConfirm.setBackColor(palette::kPureGreen);
+  k.txtLetter.setBackColor(forms::RGB(192, 255, 192));
+  k.txtTheme.setBackColor(forms::RGB(128, 255, 128));
+  k.lblShape.setBackColor(forms::RGB(128, 255, 128));
   m.blnGuessingOpen = false;
   intStep = 1;
   k.cmdOk.setEnabled(false);
@@ -651,20 +641,20 @@ void frmZandrio::tmrZandrio_Timer() {
   k.Line4.setVisible(false);
   k.Line5.setVisible(false);
   k.Line6.setVisible(false);
-  for (int box = 1; box <= 8; ++box) lblStrike(box).setBackColor(palette::Red);
-  k.lblPlayer.setBackColor(kRed);
-  k.lblPlayer2.setBackColor(kRed);
-  k.txtTheme.setBackColor(RGB(237, 28, 36));
-  k.lblShape.setBackColor(RGB(237, 28, 36));
-  k.lblGame.setForeColor(kRed);
-  k.Line1.setBorderColor(kRed);
-  k.Line2.setBorderColor(kRed);
-  for (int step = 1; step <= 4; ++step) shpPaso(step).setBorderColor(kRed);
-  k.cmdMore.setBackColor(kRed);
-  k.cmdMore2.setBackColor(kRed);
-  k.cmdOk.setBackColor(kRed);
-  k.cmdConfirm.setBackColor(kRed);
-  k.txtLetter.setBackColor(RGB(255, 192, 192));
+  for (int box = 1; box <= 8; ++box) lblStrike(box).setBackColor(palette::kRed);
+  k.lblPlayer.setBackColor(palette::kPureRed);
+  k.lblPlayer2.setBackColor(palette::kPureRed);
+  k.txtTheme.setBackColor(forms::RGB(237, 28, 36));
+  k.lblShape.setBackColor(forms::RGB(237, 28, 36));
+  k.lblGame.setForeColor(palette::kPureRed);
+  k.Line1.setBorderColor(palette::kPureRed);
+  k.Line2.setBorderColor(palette::kPureRed);
+  for (int step = 1; step <= 4; ++step) shpPaso(step).setBorderColor(palette::kPureRed);
+  k.cmdMore.setBackColor(palette::kPureRed);
+  k.cmdMore2.setBackColor(palette::kPureRed);
+  k.cmdOk.setBackColor(palette::kPureRed);
+  k.cmdConfirm.setBackColor(palette::kPureRed);
+  k.txtLetter.setBackColor(forms::RGB(255, 192, 192));
   m.blnGuessingOpen = false;
   intStep = 5;
   k.lblRe.setVisible(true);

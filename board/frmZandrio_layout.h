@@ -2,6 +2,7 @@
 // The board's layout sheet: the window, then every control with its design
 // look and state, back to front. Places and sizes in twips.
 
+#include "board/Palette.h"
 #include "forms/Colour.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
@@ -18,7 +19,7 @@ inline constexpr forms::FormDesign kWindow = {.name = u"frmZandrio",
                                               .caption = u"ZANDRIO",
                                               .clientWidth = 12255,
                                               .clientHeight = 5925,
-                                              .backColor = forms::colours::White,
+                                              .backColor = palette::kWhite,
                                               .border = forms::BorderStyle::Sizable,
                                               .controlBox = true,
                                               .minButton = true,
@@ -27,11 +28,8 @@ inline constexpr forms::FormDesign kWindow = {.name = u"frmZandrio",
                                               .centred = true,
                                               .keepsPlace = true};
 
-constexpr forms::Colour kNavy = RGB(0, 0, 64);
-constexpr forms::Colour kHintBlue = RGB(0, 0, 255);
 constexpr forms::Colour kGallowsWood = RGB(64, 0, 0);
 constexpr forms::Colour kRope = RGB(192, 192, 0);
-constexpr forms::Colour kAnswerRed = RGB(192, 0, 0);
 
 constexpr int kCells = 42;
 constexpr int kCellsPerRow = 14;
@@ -41,14 +39,14 @@ constexpr forms::LabelDesign strikeBox(const char16_t* name, int k) {
   return {.name = name,
           .at = {3360 + 720 * (k - 1), 120, 615, 735},
           .font = {forms::fonts::Calibri, 27.75},
-          .foreColor = forms::colours::White,
+          .foreColor = palette::kWhite,
           .backColor = forms::sys::Highlight,
           .align = forms::Align::Center};
 }
 constexpr forms::ShapeDesign strikeFrame(const char16_t* name, int k) {
   return {.name = name,
           .at = {3360 + 720 * (k - 1), 120, 615, 735},
-          .borderColor = k <= 4 ? kNavy : forms::colours::Black};
+          .borderColor = k <= 4 ? palette::kNavy : palette::kBlack};
 }
 
 // Letter cell i (1 to 42) and its underline, three rows of 14.
@@ -59,7 +57,7 @@ constexpr forms::LabelDesign letterCell(int i) {
   return {.name = u"lblLetter",
           .at = {cellLeft(i), cellTop(i), 495, 495},
           .font = {forms::fonts::ArialRounded, 20.25},
-          .backColor = forms::colours::White,
+          .backColor = palette::kWhite,
           .align = forms::Align::Center,
           .visible = false};
 }
@@ -108,7 +106,7 @@ inline forms::CommandButtonDesign gameButton(const char16_t* name, const char16_
           .at = {8940, 4500, 3015, 420},
           .caption = caption,
           .font = {forms::fonts::ArialRounded, 12},
-          .backColor = forms::colours::White,
+          .backColor = palette::kWhite,
           .graphical = true,
           .visible = visible};
 }
@@ -128,14 +126,13 @@ struct frmZandrioControls : forms::ControlSet {
                            {.name = u"txtLetter",
                             .at = {130, 120, 920, 735},
                             .font = {forms::fonts::ArialRounded, 32.25},
-                            .backColor = forms::colours::White,
+                            .backColor = palette::kWhite,
                             .align = forms::Align::Center,
                             .border = false,
                             .maxLength = 1,
                             .enabled = false}};
   forms::Line Line8{
-      *this,
-      {.name = u"Line8", .x1 = 1050, .y1 = 120, .x2 = 1050, .y2 = 860, .color = frmZandrio_layout::kNavy}};
+      *this, {.name = u"Line8", .x1 = 1050, .y1 = 120, .x2 = 1050, .y2 = 860, .color = palette::kNavy}};
   forms::Label cmdMore2{*this,
                         {.name = u"cmdMore2",
                          .at = {1070, 120, 255, 120},
@@ -149,7 +146,7 @@ struct frmZandrioControls : forms::ControlSet {
                         .at = {1070, 240, 255, 615},
                         .caption = u"!",
                         .font = {forms::fonts::ArialRounded, 18},
-                        .foreColor = forms::colours::White,
+                        .foreColor = palette::kWhite,
                         .backColor = forms::sys::Highlight,
                         .align = forms::Align::Center,
                         .enabled = false}};
@@ -157,7 +154,7 @@ struct frmZandrioControls : forms::ControlSet {
   forms::Shape shpPaso3{*this,
                         {.name = u"shpPaso3",
                          .at = {90, 80, 1260, 825},
-                         .borderColor = frmZandrio_layout::kHintBlue,
+                         .borderColor = palette::kPureBlue,
                          .borderWidth = 3,
                          .visible = false}};
   // Disabled at design, as the empty letter box leaves it from the first tick of the permit on.
@@ -166,14 +163,14 @@ struct frmZandrioControls : forms::ControlSet {
                             .at = {1430, 120, 1695, 735},
                             .caption = u"OK",
                             .font = {forms::fonts::ArialRounded, 15.75},
-                            .foreColor = forms::colours::White,
+                            .foreColor = palette::kWhite,
                             .backColor = forms::sys::Highlight,
                             .enabled = false}};
   forms::Shape Shape13{*this, {.name = u"Shape13", .at = {1410, 110, 1730, 765}}};
   forms::Shape shpPaso4{*this,
                         {.name = u"shpPaso4",
                          .at = {1380, 80, 1785, 825},
-                         .borderColor = frmZandrio_layout::kHintBlue,
+                         .borderColor = palette::kPureBlue,
                          .borderWidth = 3,
                          .visible = false}};
   forms::Label lblStrike1{*this, frmZandrio_layout::strikeBox(u"lblStrike1", 1)};
@@ -197,13 +194,13 @@ struct frmZandrioControls : forms::ControlSet {
                           .at = {9120, 240, 3015, 615},
                           .caption = u"Jugador 1",
                           .font = {forms::fonts::ArialRounded, 21.75},
-                          .foreColor = forms::colours::White,
+                          .foreColor = palette::kWhite,
                           .backColor = forms::sys::Highlight,
                           .align = forms::Align::Center}};
   forms::Label lblPlayer2{
       *this, {.name = u"lblPlayer2", .at = {9120, 120, 3015, 135}, .backColor = forms::sys::Highlight}};
-  forms::Shape Shape11{
-      *this, {.name = u"Shape11", .at = {9120, 120, 3015, 735}, .borderColor = frmZandrio_layout::kNavy}};
+  forms::Shape Shape11{*this,
+                       {.name = u"Shape11", .at = {9120, 120, 3015, 735}, .borderColor = palette::kNavy}};
 
   // --- Frame lines
   forms::Line Line2{*this,
@@ -224,8 +221,8 @@ struct frmZandrioControls : forms::ControlSet {
                      .width = 5}};
 
   // --- Gallows panel: the scenery, then the figure (rope and limbs under the head, the face on top)
-  forms::Shape Shape16{
-      *this, {.name = u"Shape16", .at = {120, 1080, 3015, 3975}, .borderColor = frmZandrio_layout::kNavy}};
+  forms::Shape Shape16{*this,
+                       {.name = u"Shape16", .at = {120, 1080, 3015, 3975}, .borderColor = palette::kNavy}};
   forms::Shape Plataforma{*this,
                           {.name = u"Plataforma",
                            .at = {240, 4680, 2775, 255},
@@ -286,7 +283,7 @@ struct frmZandrioControls : forms::ControlSet {
                      .shape = forms::ShapeKind::Circle,
                      .borderWidth = 3,
                      .filled = true,
-                     .fillColor = forms::colours::White,
+                     .fillColor = palette::kWhite,
                      .visible = false}};
   forms::Label prt7{*this,
                     {.name = u"prt7",
@@ -301,8 +298,8 @@ struct frmZandrioControls : forms::ControlSet {
   forms::Line Line6{*this, frmZandrio_layout::mark(u"Line6", 2160, 1920, 1680)};
 
   // --- Theme bar and answer line
-  forms::Shape Shape10{
-      *this, {.name = u"Shape10", .at = {3360, 1080, 8775, 3975}, .borderColor = frmZandrio_layout::kNavy}};
+  forms::Shape Shape10{*this,
+                       {.name = u"Shape10", .at = {3360, 1080, 8775, 3975}, .borderColor = palette::kNavy}};
   forms::Label lblShape{
       *this, {.name = u"lblShape", .at = {3360, 1080, 8775, 540}, .backColor = forms::sys::Highlight}};
   forms::Label lblTema{*this,
@@ -310,19 +307,19 @@ struct frmZandrioControls : forms::ControlSet {
                         .at = {3480, 1160, 1095, 390},
                         .caption = u" Tema:",
                         .font = {forms::fonts::ArialRounded, 15.75},
-                        .foreColor = forms::colours::White,
+                        .foreColor = palette::kWhite,
                         .transparent = true}};
   forms::Label lblTheme{*this,
                         {.name = u"lblTheme",
                          .at = {4560, 1155, 6735, 390},
                          .font = {forms::fonts::ArialRounded, 15.75},
-                         .foreColor = forms::colours::White,
+                         .foreColor = palette::kWhite,
                          .transparent = true}};
   forms::TextBox txtTheme{*this,
                           {.name = u"txtTheme",
                            .at = {4560, 1160, 6795, 390},
                            .font = {forms::fonts::ArialRounded, 15.75},
-                           .foreColor = forms::colours::White,
+                           .foreColor = palette::kWhite,
                            .backColor = forms::sys::Highlight,
                            .border = false,
                            .visible = false}};
@@ -338,25 +335,24 @@ struct frmZandrioControls : forms::ControlSet {
   forms::Shape shpPaso2{*this,
                         {.name = u"shpPaso2",
                          .at = {3400, 1110, 8685, 480},
-                         .borderColor = frmZandrio_layout::kHintBlue,
+                         .borderColor = palette::kPureBlue,
                          .borderWidth = 5,
                          .visible = false}};
   forms::Line Line3{
-      *this,
-      {.name = u"Line3", .x1 = 3360, .y1 = 1620, .x2 = 12120, .y2 = 1620, .color = frmZandrio_layout::kNavy}};
+      *this, {.name = u"Line3", .x1 = 3360, .y1 = 1620, .x2 = 12120, .y2 = 1620, .color = palette::kNavy}};
   forms::Label lblRe{*this,
                      {.name = u"lblRe",
                       .at = {3480, 1680, 1575, 375},
                       .caption = u"RESPUESTA:",
                       .font = {forms::fonts::ArialRounded, 12},
-                      .foreColor = frmZandrio_layout::kAnswerRed,
+                      .foreColor = palette::kDarkRed,
                       .transparent = true,
                       .visible = false}};
   forms::Label lblWords{*this,
                         {.name = u"lblWords",
                          .at = {5160, 1680, 6855, 375},
                          .font = {forms::fonts::ArialRounded, 12},
-                         .foreColor = frmZandrio_layout::kAnswerRed,
+                         .foreColor = palette::kDarkRed,
                          .transparent = true,
                          .visible = false}};
 
@@ -372,7 +368,7 @@ struct frmZandrioControls : forms::ControlSet {
                         .at = {3600, 4340, 4335, 615},
                         .caption = u"NUEVO JUEGO >>>",
                         .font = {forms::fonts::Calibri, 27.75, false, true},
-                        .foreColor = forms::RGB(0, 0, 192),
+                        .foreColor = palette::kDarkBlue,
                         .transparent = true}};
   forms::CommandButton cmdGame{*this, frmZandrio_layout::gameButton(u"cmdGame", u"JUGAR", true)};
   forms::CommandButton cmdNewGame{*this, frmZandrio_layout::gameButton(u"cmdNewGame", u"NUEVO JUEGO", false)};
@@ -382,7 +378,7 @@ struct frmZandrioControls : forms::ControlSet {
   forms::Shape shpPaso1{*this,
                         {.name = u"shpPaso1",
                          .at = {8880, 4440, 3135, 540},
-                         .borderColor = frmZandrio_layout::kHintBlue,
+                         .borderColor = palette::kPureBlue,
                          .borderWidth = 5,
                          .visible = false}};
 
@@ -393,11 +389,9 @@ struct frmZandrioControls : forms::ControlSet {
                             .caption = u"\"\"",
                             .align = forms::Align::Center,
                             .visible = false}};
-  forms::Frame fraHidden{*this,
-                         {.name = u"fraHidden",
-                          .at = {120, 5160, 4935, 1335},
-                          .backColor = forms::colours::White,
-                          .visible = false}};
+  forms::Frame fraHidden{
+      *this,
+      {.name = u"fraHidden", .at = {120, 5160, 4935, 1335}, .backColor = palette::kWhite, .visible = false}};
   forms::ListBox List1{*this,
                        {.name = u"List1",
                         .parent = &fraHidden,
@@ -412,7 +406,7 @@ struct frmZandrioControls : forms::ControlSet {
                                .parent = &fraHidden,
                                .at = {3360, 120, 735, 255},
                                .caption = u"Win",
-                               .backColor = forms::RGB(0, 255, 0),
+                               .backColor = palette::kPureGreen,
                                .visible = false}};
   forms::CommandButton cmdStrikes{
       *this, frmZandrio_layout::internalButton(u"cmdStrikes", u"Strkes", 2640, &fraHidden)};

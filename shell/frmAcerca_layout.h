@@ -2,6 +2,7 @@
 // The about window's layout sheet: the window, then every control with its
 // design look and state, back to front. Places and sizes in twips.
 
+#include "board/Palette.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/Form.h"
@@ -15,7 +16,7 @@ inline constexpr forms::FormDesign kWindow = {.name = u"frmAcerca",
                                               .caption = u"",
                                               .clientWidth = 5295,
                                               .clientHeight = 3135,
-                                              .backColor = forms::colours::White,
+                                              .backColor = palette::kWhite,
                                               .border = forms::BorderStyle::FixedSingle,
                                               .controlBox = true,
                                               .minButton = false,
@@ -28,7 +29,7 @@ constexpr forms::LabelDesign centredLine(const char16_t* name, forms::Place at, 
           .at = at,
           .caption = caption,
           .font = {forms::fonts::Calibri, size},
-          .foreColor = forms::colours::Black,
+          .foreColor = palette::kBlack,
           .transparent = true,
           .align = forms::Align::Center};
 }

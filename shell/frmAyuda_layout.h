@@ -3,6 +3,7 @@
 // design look and state, back to front. Places and sizes in twips; inside
 // the panel of causes, from the panel's corner.
 
+#include "board/Palette.h"
 #include "forms/Colour.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
@@ -18,7 +19,7 @@ inline constexpr forms::FormDesign kWindow = {.name = u"frmAyuda",
                                               .caption = u"Ayuda-ZANDRIO",
                                               .clientWidth = 11175,
                                               .clientHeight = 6615,
-                                              .backColor = forms::colours::White,
+                                              .backColor = palette::kWhite,
                                               .border = forms::BorderStyle::Sizable,
                                               .controlBox = true,
                                               .minButton = true,
@@ -48,7 +49,7 @@ struct frmAyudaControls : forms::ControlSet {
                           .at = {5520, 6240, 5535, 375},
                           .caption = u"VER: CAUSA(S) DEL PORQUE NO SE GUARDA EL FONDO.",
                           .font = {forms::fonts::Calibri, 12, false, false, true},
-                          .foreColor = forms::RGB(0, 0, 192),
+                          .foreColor = palette::kDarkBlue,
                           .transparent = true}};
 
   // The panel of causes.
@@ -65,7 +66,7 @@ struct frmAyudaControls : forms::ControlSet {
                        .at = {120, 120, 2295, 375},
                        .caption = u"+POSIBLES CAUSAS:",
                        .font = frmAyuda_layout::calibri12,
-                       .foreColor = forms::colours::White,
+                       .foreColor = palette::kWhite,
                        .transparent = true}};
   forms::Label lblClick2{*this,
                          {.name = u"lblClick2",

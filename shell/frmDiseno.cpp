@@ -12,17 +12,6 @@ namespace zandrio {
 
 namespace {
 
-using forms::RGB;
-
-constexpr forms::Colour kBlue = palette::Blue;
-constexpr forms::Colour kHoverGreen = palette::Green;
-constexpr forms::Colour kWhite = RGB(255, 255, 255);
-constexpr forms::Colour kBlack = RGB(0, 0, 0);
-
-// "Colores" on the sample, as on the board's cells 1 to 6.
-constexpr std::array<forms::Colour, 6> kColores = {RGB(255, 0, 0), RGB(255, 128, 0), RGB(255, 255, 0),
-                                                   RGB(0, 255, 0), RGB(0, 0, 255),   RGB(255, 0, 0)};
-
 constexpr forms::StringView kNotSaved = u"El fondo no se guardó, para ver la causa vealo en Ayuda.";
 
 }  // namespace
@@ -53,7 +42,7 @@ void frmDiseño::Form_Load() {
   auto& k = c();
   Module1& m = g.m;
 
-  k.cmdOk.setBackColor(kBlue);
+  k.cmdOk.setBackColor(palette::kBlue);
 
   switch (m.intLetterDesign) {
     case 0:
@@ -118,8 +107,8 @@ void frmDiseño::Option1_Click() {
   g.m.intLetterDesign = 0;
   k.cmdTrans.setEnabled(true);
   k.cmdTrans.setValue(1);
-  for (int i = 1; i <= 6; ++i) sample(i).setBackColor(kWhite);
-  for (int i = 1; i <= 6; ++i) sample(i).setForeColor(kBlack);
+  for (int i = 1; i <= 6; ++i) sample(i).setBackColor(palette::kWhite);
+  for (int i = 1; i <= 6; ++i) sample(i).setForeColor(palette::kBlack);
 }
 
 void frmDiseño::Option2_Click() {
@@ -129,9 +118,9 @@ void frmDiseño::Option2_Click() {
   k.cmdTrans.setValue(0);
   for (int i = 1; i <= 6; ++i) {
     sample(i).setTransparent(false);
-    sample(i).setBackColor(kColores[static_cast<std::size_t>(i - 1)]);
+    sample(i).setBackColor(palette::coloresCell(i));
   }
-  for (int i = 1; i <= 6; ++i) sample(i).setForeColor(kBlack);
+  for (int i = 1; i <= 6; ++i) sample(i).setForeColor(palette::kBlack);
 }
 
 void frmDiseño::Option3_Click() {
@@ -141,9 +130,9 @@ void frmDiseño::Option3_Click() {
   k.cmdTrans.setValue(0);
   for (int i = 1; i <= 6; ++i) {
     sample(i).setTransparent(false);
-    sample(i).setBackColor(kBlack);
+    sample(i).setBackColor(palette::kBlack);
   }
-  for (int i = 1; i <= 6; ++i) sample(i).setForeColor(kWhite);
+  for (int i = 1; i <= 6; ++i) sample(i).setForeColor(palette::kWhite);
 }
 
 void frmDiseño::cmdTrans_Click() {
@@ -165,8 +154,8 @@ void frmDiseño::cmdOk_Click() {
   unload();
 }
 
-void frmDiseño::cmdOk_MouseMove() { c().cmdOk.setBackColor(kHoverGreen); }
+void frmDiseño::cmdOk_MouseMove() { c().cmdOk.setBackColor(palette::kGreen); }
 
-void frmDiseño::Form_MouseMove() { c().cmdOk.setBackColor(kBlue); }
+void frmDiseño::Form_MouseMove() { c().cmdOk.setBackColor(palette::kBlue); }
 
 }  // namespace zandrio

@@ -2,6 +2,7 @@
 // The design dialog's layout sheet: the window, then every control with its
 // design look and state, back to front. Places and sizes in twips.
 
+#include "board/Palette.h"
 #include "forms/Colour.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
@@ -16,7 +17,7 @@ inline constexpr forms::FormDesign kWindow = {.name = u"frmDiseño",
                                               .caption = u"ESCOJA UN DISEÑO:",
                                               .clientWidth = 8895,
                                               .clientHeight = 5175,
-                                              .backColor = forms::colours::White,
+                                              .backColor = palette::kWhite,
                                               .border = forms::BorderStyle::FixedSingle,
                                               .controlBox = false,
                                               .minButton = false,
@@ -31,7 +32,7 @@ constexpr forms::LabelDesign sampleCell(const char16_t* name, int k, forms::Stri
           .at = {sampleLeft(k), 3120, 735, 615},
           .caption = letter,
           .font = rounded(26.25),
-          .backColor = forms::colours::White,
+          .backColor = palette::kWhite,
           .transparent = true,
           .align = forms::Align::Center};
 }
@@ -49,13 +50,13 @@ struct frmDiseñoControls : forms::ControlSet {
                          {.name = u"Dir1",
                           .at = {120, 120, 2535, 1350},
                           .font = frmDiseño_layout::rounded(8.25),
-                          .backColor = forms::colours::White,
+                          .backColor = palette::kWhite,
                           .tabIndex = 1}};
   forms::FileListBox File1{*this,
                            {.name = u"File1",
                             .at = {120, 1440, 2535, 1290},
                             .font = frmDiseño_layout::rounded(8.25),
-                            .backColor = forms::colours::White,
+                            .backColor = palette::kWhite,
                             .pattern = u"*.jpg",
                             .tabIndex = 2}};
   forms::Image Image1{*this, {.name = u"Image1", .at = {2760, 120, 6015, 2655}, .stretch = true}};
@@ -65,7 +66,7 @@ struct frmDiseñoControls : forms::ControlSet {
                           .at = {8280, 240, 375, 375},
                           .caption = u"X",
                           .font = frmDiseño_layout::rounded(15.75),
-                          .backColor = forms::colours::White,
+                          .backColor = palette::kWhite,
                           .align = forms::Align::Center}};
   forms::Shape shpNormal{*this, {.name = u"shpNormal", .at = {8280, 240, 375, 375}}};
 
@@ -90,13 +91,13 @@ struct frmDiseñoControls : forms::ControlSet {
                        .at = {120, 2880, 2535, 2055},
                        .borderColor = forms::sys::WindowFrame,
                        .filled = true,
-                       .fillColor = forms::colours::White}};
+                       .fillColor = palette::kWhite}};
   forms::OptionButton Option1{*this,
                               {.name = u"Option1",
                                .at = {240, 3000, 2295, 555},
                                .caption = u"Normal",
                                .font = frmDiseño_layout::rounded(12),
-                               .backColor = forms::colours::White,
+                               .backColor = palette::kWhite,
                                .graphical = true,
                                .tabIndex = 0}};
   forms::OptionButton Option2{*this,
@@ -104,8 +105,8 @@ struct frmDiseñoControls : forms::ControlSet {
                                .at = {240, 3600, 2295, 555},
                                .caption = u"Colores",
                                .font = frmDiseño_layout::rounded(12),
-                               .foreColor = forms::colours::Black,
-                               .backColor = forms::RGB(0, 255, 0),
+                               .foreColor = palette::kBlack,
+                               .backColor = palette::kPureGreen,
                                .graphical = true,
                                .tabIndex = 4}};
   forms::OptionButton Option3{*this,
@@ -113,21 +114,21 @@ struct frmDiseñoControls : forms::ControlSet {
                                .at = {240, 4200, 2295, 525},
                                .caption = u"Sombrix",
                                .font = frmDiseño_layout::rounded(12),
-                               .foreColor = forms::colours::White,
-                               .backColor = forms::colours::Black,
+                               .foreColor = palette::kWhite,
+                               .backColor = palette::kBlack,
                                .graphical = true,
                                .tabIndex = 3}};
 
   // Transparency, and the way out.
   forms::Shape Shape3{
       *this,
-      {.name = u"Shape3", .at = {2760, 3960, 6015, 375}, .filled = true, .fillColor = forms::colours::White}};
+      {.name = u"Shape3", .at = {2760, 3960, 6015, 375}, .filled = true, .fillColor = palette::kWhite}};
   forms::CheckBox cmdTrans{*this,
                            {.name = u"cmdTrans",
                             .at = {2880, 4020, 2295, 255},
                             .caption = u"Letras Transparentes",
                             .font = frmDiseño_layout::rounded(9),
-                            .backColor = forms::colours::White,
+                            .backColor = palette::kWhite,
                             .value = 1,
                             .tabIndex = 6}};
   forms::CommandButton cmdOk{*this,

@@ -2,6 +2,7 @@
 // The splash's layout sheet: the window, then every control with its design
 // look and state, back to front. Places and sizes in twips.
 
+#include "board/Palette.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Picture.h"
@@ -15,7 +16,7 @@ inline constexpr forms::FormDesign kWindow = {.name = u"frmInicio",
                                               .caption = u"Inicio",
                                               .clientWidth = 6615,
                                               .clientHeight = 4695,
-                                              .backColor = forms::colours::White,
+                                              .backColor = palette::kWhite,
                                               .border = forms::BorderStyle::None,
                                               .controlBox = false,
                                               .minButton = false,
@@ -44,7 +45,7 @@ struct frmInicioControls : forms::ControlSet {
                         .at = {240, 120, 6135, 855},
                         .caption = u"ZANDRIO",
                         .font = {forms::fonts::ComicSans, 32.25, true},
-                        .foreColor = forms::colours::Black,
+                        .foreColor = palette::kBlack,
                         .transparent = true}};
   forms::Image ImageLogo{
       *this,

@@ -17,17 +17,13 @@ inline constexpr forms::FormDesign kWindow = {.name = u"frmMenu",
                                               .caption = u"ZANDRIO",
                                               .clientWidth = 5175,
                                               .clientHeight = 2535,
-                                              .backColor = forms::colours::White,
+                                              .backColor = palette::kWhite,
                                               .border = forms::BorderStyle::Sizable,
                                               .controlBox = true,
                                               .minButton = true,
                                               .maxButton = false,
                                               .icon = forms::FormIcon::Program,
                                               .centred = true};
-
-constexpr forms::Colour kRed = palette::Red;
-constexpr forms::Colour kBlue = palette::Blue;
-constexpr forms::Colour kGreen = palette::Green;  // under the pointer
 
 constexpr forms::Font rounded(double size) { return {forms::fonts::ArialRounded, size}; }
 
@@ -37,7 +33,7 @@ constexpr forms::LabelDesign square(const char16_t* name, int left, const char16
           .at = {left, 600, 1095, 1095},
           .caption = caption,
           .font = rounded(45),
-          .foreColor = forms::colours::White,
+          .foreColor = palette::kWhite,
           .backColor = forms::sys::Highlight,
           .align = forms::Align::Center};
 }
@@ -59,7 +55,7 @@ struct frmMenuControls : forms::ControlSet {
                           .at = {240, 1800, 4695, 375},
                           .caption = u"BIENVENIDOS",
                           .font = frmMenu_layout::rounded(14.25),
-                          .foreColor = forms::colours::White,
+                          .foreColor = palette::kWhite,
                           .backColor = forms::sys::Highlight,
                           .align = forms::Align::Center}};
   forms::Label cmdOption1{*this, frmMenu_layout::square(u"cmdOption1", 240, u"1")};
@@ -71,7 +67,7 @@ struct frmMenuControls : forms::ControlSet {
                             {.name = u"cmdOption4",
                              .at = {3840, 600, 1095, 1095},
                              .font = frmMenu_layout::rounded(45),
-                             .foreColor = forms::colours::White,
+                             .foreColor = palette::kWhite,
                              .backColor = forms::sys::Highlight,
                              .align = forms::Align::Center,
                              .border = false,

@@ -3,6 +3,7 @@
 // control with its design look and state, back to front (the design lists
 // them front to back). Places and sizes in twips.
 
+#include "board/Palette.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "words/Look.h"
@@ -16,7 +17,7 @@ inline constexpr forms::FormDesign kWindow = {.name = u"frmWTime",
                                               .caption = u"TEMA: (Ninguno)",
                                               .clientWidth = 9255,
                                               .clientHeight = 1455,
-                                              .backColor = forms::colours::White,
+                                              .backColor = palette::kWhite,
                                               .border = forms::BorderStyle::FixedSingle,
                                               .controlBox = false,
                                               .minButton = false,
@@ -32,7 +33,7 @@ struct frmWTimeControls : forms::ControlSet {
                        .at = {0, 0, 9255, 1455},
                        .borderColor = forms::sys::WindowText,
                        .filled = true,
-                       .fillColor = forms::colours::White}};
+                       .fillColor = palette::kWhite}};
   forms::Label Label1{*this,
                       {.name = u"Label1",
                        .at = {120, 105, 3615, 255},
@@ -49,8 +50,8 @@ struct frmWTimeControls : forms::ControlSet {
                          {.name = u"txtWord",
                           .at = {120, 360, 9015, 405},
                           .font = look::rounded(11.25),
-                          .foreColor = look::Ink,
-                          .backColor = forms::colours::White,
+                          .foreColor = palette::kNavy,
+                          .backColor = palette::kWhite,
                           .maxLength = 42,
                           .tabIndex = 0}};
   forms::CommandButton cmdOk{*this,
@@ -66,7 +67,7 @@ struct frmWTimeControls : forms::ControlSet {
                                   .at = {4200, 840, 2415, 375},
                                   .caption = u"CANCELAR",
                                   .font = look::rounded(12),
-                                  .backColor = look::DarkRed,
+                                  .backColor = palette::kDarkRed,
                                   .graphical = true,
                                   .tabIndex = 2}};
   forms::TextBox txtWord2{

@@ -1,5 +1,6 @@
 #include "words/frmWord.h"
 
+#include "board/Palette.h"
 #include "words/Dialogs.h"
 #include "words/EntryRules.h"
 #include "words/WordBank.h"
@@ -27,8 +28,8 @@ void frmWord::wire() {
 
 void frmWord::Form_Load() {
   Module1& m = g.m;
-  c().cmdOk.setBackColor(look::Red);
-  c().Shape3.setFillColor(look::Blue);
+  c().cmdOk.setBackColor(palette::kRed);
+  c().Shape3.setFillColor(palette::kBlue);
   m.intPlayersInTurn = m.intPlayersWithoutSetter;
   // "PARTICIPAR" is remembered from the last game only through the game state.
   if (m.blnSetterPlays) c().Check3.setValue(1);
@@ -191,8 +192,8 @@ void frmWord::cmdOk_Click() {
   giveBoardBack(g);
 }
 
-void frmWord::cmdOk_MouseMove() { c().cmdOk.setBackColor(look::Green); }
+void frmWord::cmdOk_MouseMove() { c().cmdOk.setBackColor(palette::kGreen); }
 
-void frmWord::Form_MouseMove() { c().cmdOk.setBackColor(look::Red); }
+void frmWord::Form_MouseMove() { c().cmdOk.setBackColor(palette::kRed); }
 
 }  // namespace zandrio

@@ -1,5 +1,6 @@
 #include "words/frmWord2.h"
 
+#include "board/Palette.h"
 #include "words/Dialogs.h"
 #include "words/WordBank.h"
 
@@ -19,8 +20,8 @@ void frmWord2::wire() {
 }
 
 void frmWord2::Form_Load() {
-  c().cmdOk.setBackColor(look::Red);
-  c().Shape3.setFillColor(look::Blue);
+  c().cmdOk.setBackColor(palette::kRed);
+  c().Shape3.setFillColor(palette::kBlue);
   intThemeFactor = 30;
   intEntryFactor = 40;
   cmdTema_Click();
@@ -76,8 +77,8 @@ void frmWord2::cmdOk_Click() {
   giveBoardBack(g);
 }
 
-void frmWord2::cmdOk_MouseMove() { c().cmdOk.setBackColor(look::Green); }
+void frmWord2::cmdOk_MouseMove() { c().cmdOk.setBackColor(palette::kGreen); }
 
-void frmWord2::Form_MouseMove() { c().cmdOk.setBackColor(look::Red); }
+void frmWord2::Form_MouseMove() { c().cmdOk.setBackColor(palette::kRed); }
 
 }  // namespace zandrio

@@ -3,6 +3,7 @@
 // its design look and state, back to front (the design lists them front to
 // back). Places and sizes in twips.
 
+#include "board/Palette.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "words/Look.h"
@@ -16,7 +17,7 @@ inline constexpr forms::FormDesign kWindow = {.name = u"frmWord2",
                                               .caption = u"Tema: (Ninguno)",
                                               .clientWidth = 9255,
                                               .clientHeight = 1830,
-                                              .backColor = forms::colours::White,
+                                              .backColor = palette::kWhite,
                                               .border = forms::BorderStyle::FixedSingle,
                                               .controlBox = false,
                                               .minButton = false,
@@ -47,13 +48,13 @@ struct frmWord2Controls : forms::ControlSet {
                        .at = {0, 1080, 2175, 735},
                        .borderColor = forms::sys::WindowText,
                        .filled = true,
-                       .fillColor = forms::colours::Black}};
+                       .fillColor = palette::kBlack}};
   forms::Label Label3{*this,
                       {.name = u"Label3",
                        .at = {120, 1200, 1935, 495},
                        .caption = u"DESEA QUE EL TEMA SEA SOBRE:",
                        .font = look::rounded(9),
-                       .foreColor = forms::colours::White,
+                       .foreColor = palette::kWhite,
                        .transparent = true}};
   forms::Shape Shape3{*this,
                       {.name = u"Shape3",
@@ -64,7 +65,7 @@ struct frmWord2Controls : forms::ControlSet {
   forms::Shape Shape5{*this,
                       {.name = u"Shape5",
                        .at = {2640, 1200, 4470, 495},
-                       .borderColor = look::FrameGrey,
+                       .borderColor = palette::kDarkGrey,
                        .filled = true,
                        .fillColor = forms::sys::Window}};
   forms::Label lblTheme{*this,
@@ -79,13 +80,13 @@ struct frmWord2Controls : forms::ControlSet {
                               .at = {8400, 1200, 735, 495},
                               .caption = u"OK",
                               .font = look::rounded(12),
-                              .backColor = look::DarkRed,
+                              .backColor = palette::kDarkRed,
                               .graphical = true,
                               .tabIndex = 0}};
   forms::CommandButton cmdOther{*this,
                                 {.name = u"cmdOther",
                                  .at = {7560, 1200, 735, 495},
-                                 .backColor = forms::colours::White,
+                                 .backColor = palette::kWhite,
                                  .graphical = true,
                                  .picture = redrawPicture(),
                                  .tabIndex = 1}};
@@ -94,7 +95,7 @@ struct frmWord2Controls : forms::ControlSet {
                                .at = {2280, 1200, 375, 495},
                                .caption = u"t",
                                .font = look::Arrows,
-                               .backColor = forms::colours::White,
+                               .backColor = palette::kWhite,
                                .graphical = true,
                                .tabIndex = 2}};
   forms::CommandButton cmdDer{*this,
@@ -102,15 +103,15 @@ struct frmWord2Controls : forms::ControlSet {
                                .at = {7080, 1200, 375, 495},
                                .caption = u"u",
                                .font = look::Arrows,
-                               .backColor = forms::colours::White,
+                               .backColor = palette::kWhite,
                                .graphical = true,
                                .tabIndex = 3}};
   forms::TextBox txtWord{*this,
                          {.name = u"txtWord",
                           .at = {120, 360, 9015, 405},
                           .font = look::rounded(11.25),
-                          .foreColor = look::Ink,
-                          .backColor = forms::colours::White,
+                          .foreColor = palette::kNavy,
+                          .backColor = palette::kWhite,
                           .maxLength = 42,
                           .passwordChar = u'•',
                           .enabled = false,

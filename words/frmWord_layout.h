@@ -2,6 +2,7 @@
 // The friends' phrase dialog's layout sheet: the window, then every control
 // with its design look and state, back to front. Places and sizes in twips.
 
+#include "board/Palette.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "words/Look.h"
@@ -15,7 +16,7 @@ inline constexpr forms::FormDesign kWindow = {.name = u"frmWord",
                                               .caption = u"Tema: (Ninguno)",
                                               .clientWidth = 9255,
                                               .clientHeight = 2775,
-                                              .backColor = forms::colours::White,
+                                              .backColor = palette::kWhite,
                                               .border = forms::BorderStyle::FixedSingle,
                                               .controlBox = false,
                                               .minButton = false,
@@ -43,8 +44,8 @@ struct frmWordControls : forms::ControlSet {
                          {.name = u"txtWord",
                           .at = {120, 360, 9015, 405},
                           .font = look::rounded(11.25),
-                          .foreColor = look::Ink,
-                          .backColor = forms::colours::White,
+                          .foreColor = palette::kNavy,
+                          .backColor = palette::kWhite,
                           .maxLength = 42,
                           .tabIndex = 0}};
   forms::Label lblLettersLimit{*this,
@@ -60,7 +61,7 @@ struct frmWordControls : forms::ControlSet {
                           .at = {6360, 840, 1575, 375},
                           .caption = u"PARTICIPAR",
                           .font = look::rounded(9.75),
-                          .backColor = forms::colours::White,
+                          .backColor = palette::kWhite,
                           .enabled = false,
                           .tabIndex = 8}};
   forms::CheckBox Check3{*this,
@@ -68,14 +69,14 @@ struct frmWordControls : forms::ControlSet {
                           .at = {6360, 840, 1575, 375},
                           .caption = u"PARTICIPAR",
                           .font = look::rounded(9.75),
-                          .backColor = forms::colours::White,
+                          .backColor = palette::kWhite,
                           .tabIndex = 9}};
   forms::CheckBox Check1{*this,
                          {.name = u"Check1",
                           .at = {8040, 840, 1095, 375},
                           .caption = u"VISIBLE",
                           .font = look::rounded(9.75),
-                          .backColor = forms::colours::White,
+                          .backColor = palette::kWhite,
                           .value = 1,
                           .enabled = false,
                           .tabIndex = 1}};
@@ -92,22 +93,22 @@ struct frmWordControls : forms::ControlSet {
                        .at = {0, 1320, 2295, 1455},
                        .borderColor = forms::sys::WindowText,
                        .filled = true,
-                       .fillColor = forms::colours::Black}};
+                       .fillColor = palette::kBlack}};
   forms::Label Label2{*this,
                       {.name = u"Label2",
                        .at = {120, 1440, 2055, 615},
                        .caption = u"DESEA QUE SU FRASE O PALABRA SEA:",
                        .font = look::rounded(9),
-                       .foreColor = forms::colours::White,
+                       .foreColor = palette::kWhite,
                        .transparent = true}};
   forms::Line Line2{
-      *this, {.name = u"Line2", .x1 = 0, .y1 = 2040, .x2 = 2280, .y2 = 2040, .color = forms::colours::White}};
+      *this, {.name = u"Line2", .x1 = 0, .y1 = 2040, .x2 = 2280, .y2 = 2040, .color = palette::kWhite}};
   forms::Label Label3{*this,
                       {.name = u"Label3",
                        .at = {120, 2160, 2055, 495},
                        .caption = u"DESEA QUE EL TEMA SEA SOBRE:",
                        .font = look::rounded(9),
-                       .foreColor = forms::colours::White,
+                       .foreColor = palette::kWhite,
                        .transparent = true}};
 
   // Right panel: the mode buttons, the draw-again button, the theme wheel and "OK".
@@ -122,7 +123,7 @@ struct frmWordControls : forms::ControlSet {
                                .at = {2400, 1440, 2895, 495},
                                .caption = u"LIBRE",
                                .font = look::rounded(12),
-                               .backColor = forms::colours::White,
+                               .backColor = palette::kWhite,
                                .graphical = true,
                                .value = true,
                                .tabIndex = 3}};
@@ -131,13 +132,13 @@ struct frmWordControls : forms::ControlSet {
                                .at = {5400, 1440, 2895, 495},
                                .caption = u"AL AZAR",
                                .font = look::rounded(12),
-                               .backColor = forms::colours::White,
+                               .backColor = palette::kWhite,
                                .graphical = true,
                                .tabIndex = 4}};
   forms::CommandButton cmdOther{*this,
                                 {.name = u"cmdOther",
                                  .at = {8400, 1440, 735, 495},
-                                 .backColor = forms::colours::White,
+                                 .backColor = palette::kWhite,
                                  .graphical = true,
                                  .picture = redrawPicture(),
                                  .enabled = false,
@@ -150,14 +151,14 @@ struct frmWordControls : forms::ControlSet {
                                .at = {2400, 2160, 375, 495},
                                .caption = u"t",
                                .font = look::Arrows,
-                               .backColor = forms::colours::White,
+                               .backColor = palette::kWhite,
                                .graphical = true,
                                .enabled = false,
                                .tabIndex = 6}};
   forms::Shape Shape5{*this,
                       {.name = u"Shape5",
                        .at = {2760, 2160, 4455, 495},
-                       .borderColor = look::FrameGrey,
+                       .borderColor = palette::kDarkGrey,
                        .filled = true,
                        .fillColor = forms::sys::Window}};
   forms::Label lblTheme{*this,
@@ -173,7 +174,7 @@ struct frmWordControls : forms::ControlSet {
                                .at = {7200, 2160, 375, 495},
                                .caption = u"u",
                                .font = look::Arrows,
-                               .backColor = forms::colours::White,
+                               .backColor = palette::kWhite,
                                .graphical = true,
                                .enabled = false,
                                .tabIndex = 7}};
@@ -182,7 +183,7 @@ struct frmWordControls : forms::ControlSet {
                               .at = {7680, 2160, 1455, 495},
                               .caption = u"OK",
                               .font = look::rounded(12),
-                              .backColor = look::DarkRed,
+                              .backColor = palette::kDarkRed,
                               .graphical = true,
                               .tabIndex = 2}};
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/Game.h"
+#include "board/Palette.h"
 #include "board/frmZandrio.h"
 #include "forms/Form.h"
 #include "tests/support/Headless.h"
@@ -18,9 +19,13 @@ using forms::RGB;
 using forms::String;
 using forms::StringView;
 
-constexpr forms::Colour kBlue = RGB(27, 84, 227);
-constexpr forms::Colour kHoverGreen = RGB(96, 186, 37);
-constexpr forms::Colour kWhite = RGB(255, 255, 255);
+using zandrio::palette::kBlack;
+using zandrio::palette::kBlue;
+using zandrio::palette::kGreen;
+using zandrio::palette::kPureGreen;
+using zandrio::palette::kPureRed;
+using zandrio::palette::kRed;
+using zandrio::palette::kWhite;
 
 // Stands in for a window that these tests leave out: it can only be shown.
 struct NoControls : forms::ControlSet {

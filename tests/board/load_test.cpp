@@ -130,7 +130,7 @@ TEST_P(BoardReload, EveryNewGameStartsInTheDesignState) {
   EXPECT_FALSE(c.cmdNewGame.visible());
   EXPECT_FALSE(c.cmdImitacion.visible());
   EXPECT_EQ(c.lblGame.caption(), u"NUEVO JUEGO >>>");
-  EXPECT_EQ(c.lblGame.foreColor(), RGB(0, 0, 192));
+  EXPECT_EQ(c.lblGame.foreColor(), zandrio::palette::kDarkBlue);
   EXPECT_FALSE(c.lblRe.visible());
   EXPECT_FALSE(c.lblWords.visible());
   EXPECT_FALSE(c.txtLetter.enabled());

@@ -6,9 +6,6 @@
 namespace boardtest {
 namespace {
 
-constexpr forms::Colour kPureRed = RGB(255, 0, 0);
-constexpr forms::Colour kPureGreen = RGB(0, 255, 0);
-
 class BoardStrikes : public Board {
  protected:
   // Misses for a phrase made only of "S", "O", "L" and "A".
@@ -147,7 +144,7 @@ TEST_F(BoardStrikes, EighthStrikeKills) {
   EXPECT_EQ(c.prt7.caption(), u"x x");
   EXPECT_EQ(shownParts(), u"########...");
   // The red board.
-  for (const forms::Label* box : strikeBoxes()) EXPECT_EQ(box->backColor(), RGB(207, 75, 51));
+  for (const forms::Label* box : strikeBoxes()) EXPECT_EQ(box->backColor(), kRed);
   EXPECT_EQ(c.lblPlayer.backColor(), kPureRed);
   EXPECT_EQ(c.lblPlayer2.backColor(), kPureRed);
   EXPECT_EQ(c.txtTheme.backColor(), RGB(237, 28, 36));
@@ -205,7 +202,7 @@ TEST_F(BoardStrikes, SevenStrikesThenTheWin) {
   EXPECT_EQ(c.lblGame.caption(), u"¡SALVADO!");
   EXPECT_EQ(shownCells(3), u"SOL");
   EXPECT_EQ(c.prt7.caption(), u"- -");
-  for (const forms::Label* box : strikeBoxes()) EXPECT_EQ(box->backColor(), kHoverGreen);
+  for (const forms::Label* box : strikeBoxes()) EXPECT_EQ(box->backColor(), kGreen);
   EXPECT_EQ(strikes(), u"BCDEFGH_");
   EXPECT_EQ(c.lblPlayer.backColor(), kPureGreen);
   EXPECT_EQ(c.lblPlayer2.backColor(), kPureGreen);

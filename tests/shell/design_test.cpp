@@ -12,6 +12,7 @@
 #include <string>
 
 #include "board/Game.h"
+#include "board/Palette.h"
 #include "board/frmZandrio.h"
 #include "shell/frmDiseno.h"
 #include "tests/support/Headless.h"
@@ -22,10 +23,12 @@ namespace fs = std::filesystem;
 using forms::RGB;
 using forms::String;
 
-constexpr forms::Colour kBlue = RGB(27, 84, 227);
-constexpr forms::Colour kHoverGreen = RGB(96, 186, 37);
-constexpr forms::Colour kWhite = RGB(255, 255, 255);
-constexpr forms::Colour kBlack = RGB(0, 0, 0);
+using zandrio::palette::kBlack;
+using zandrio::palette::kBlue;
+using zandrio::palette::kGreen;
+using zandrio::palette::kPureBlue;
+using zandrio::palette::kPureRed;
+using zandrio::palette::kWhite;
 
 String u16(const fs::path& p) { return forms::fromUtf8(p.string()); }
 
@@ -208,8 +211,8 @@ TEST_F(DesignDialog, ChoicesReachTheBoardWithinATickWhileTheDialogIsOpen) {
   EXPECT_FALSE(d.cmdTrans.userClick());
   rt.advance(100);
   EXPECT_FALSE(cell1.transparent());
-  EXPECT_EQ(cell1.backColor(), RGB(255, 0, 0));
-  EXPECT_EQ(cell5.backColor(), RGB(0, 0, 255));
+  EXPECT_EQ(cell1.backColor(), kPureRed);
+  EXPECT_EQ(cell5.backColor(), kPureBlue);
 
   ASSERT_TRUE(d.Option3.userClick());  // "Sombrix"
   rt.advance(100);
@@ -473,9 +476,9 @@ TEST_F(DesignDialog, GuardarTurnsGreenUnderThePointerAndBlueOverTheDialog) {
   open();
   auto& ok = dialog.c().cmdOk;
   ASSERT_TRUE(ok.userMouseMove());
-  EXPECT_EQ(ok.backColor(), kHoverGreen);
+  EXPECT_EQ(ok.backColor(), kGreen);
   ASSERT_TRUE(dialog.c().cmdNormal.userMouseMove());  // another control: still green
-  EXPECT_EQ(ok.backColor(), kHoverGreen);
+  EXPECT_EQ(ok.backColor(), kGreen);
   ASSERT_TRUE(dialog.userMouseMove());
   EXPECT_EQ(ok.backColor(), kBlue);
 }
