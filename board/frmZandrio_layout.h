@@ -2,6 +2,7 @@
 // The board's layout sheet: the window, then every control with its design
 // look and state, back to front. Places and sizes in twips.
 
+#include "board/Fonts.h"
 #include "board/Palette.h"
 #include "forms/Colour.h"
 #include "forms/Controls.h"
@@ -38,7 +39,7 @@ constexpr int kCellsPerRow = 14;
 constexpr forms::LabelDesign strikeBox(const char16_t* name, int k) {
   return {.name = name,
           .at = {3360 + 720 * (k - 1), 120, 615, 735},
-          .font = {forms::fonts::Calibri, 27.75},
+          .font = fonts::calibri(27.75),
           .foreColor = palette::kWhite,
           .backColor = forms::sys::Highlight,
           .align = forms::Align::Center};
@@ -56,7 +57,7 @@ constexpr int cellTop(int i) { return 2160 + 720 * ((i - 1) / kCellsPerRow); }
 constexpr forms::LabelDesign letterCell(int i) {
   return {.name = u"lblLetter",
           .at = {cellLeft(i), cellTop(i), 495, 495},
-          .font = {forms::fonts::ArialRounded, 20.25},
+          .font = fonts::rounded(20.25),
           .backColor = palette::kWhite,
           .align = forms::Align::Center,
           .visible = false};
@@ -105,7 +106,7 @@ inline forms::CommandButtonDesign gameButton(const char16_t* name, const char16_
   return {.name = name,
           .at = {8940, 4500, 3015, 420},
           .caption = caption,
-          .font = {forms::fonts::ArialRounded, 12},
+          .font = fonts::rounded(12),
           .backColor = palette::kWhite,
           .graphical = true,
           .visible = visible};
@@ -125,7 +126,7 @@ struct frmZandrioControls : forms::ControlSet {
   forms::TextBox txtLetter{*this,
                            {.name = u"txtLetter",
                             .at = {130, 120, 920, 735},
-                            .font = {forms::fonts::ArialRounded, 32.25},
+                            .font = fonts::rounded(32.25),
                             .backColor = palette::kWhite,
                             .align = forms::Align::Center,
                             .border = false,
@@ -137,7 +138,7 @@ struct frmZandrioControls : forms::ControlSet {
                         {.name = u"cmdMore2",
                          .at = {1070, 120, 255, 120},
                          .caption = u"+",
-                         .font = {forms::fonts::Calibri, 20.25},
+                         .font = fonts::calibri(20.25),
                          .backColor = forms::sys::Highlight,
                          .align = forms::Align::Center,
                          .enabled = false}};
@@ -145,7 +146,7 @@ struct frmZandrioControls : forms::ControlSet {
                        {.name = u"cmdMore",
                         .at = {1070, 240, 255, 615},
                         .caption = u"!",
-                        .font = {forms::fonts::ArialRounded, 18},
+                        .font = fonts::rounded(18),
                         .foreColor = palette::kWhite,
                         .backColor = forms::sys::Highlight,
                         .align = forms::Align::Center,
@@ -162,7 +163,7 @@ struct frmZandrioControls : forms::ControlSet {
                            {.name = u"cmdOk",
                             .at = {1430, 120, 1695, 735},
                             .caption = u"OK",
-                            .font = {forms::fonts::ArialRounded, 15.75},
+                            .font = fonts::rounded(15.75),
                             .foreColor = palette::kWhite,
                             .backColor = forms::sys::Highlight,
                             .enabled = false}};
@@ -193,7 +194,7 @@ struct frmZandrioControls : forms::ControlSet {
                          {.name = u"lblPlayer",
                           .at = {9120, 240, 3015, 615},
                           .caption = u"Jugador 1",
-                          .font = {forms::fonts::ArialRounded, 21.75},
+                          .font = fonts::rounded(21.75),
                           .foreColor = palette::kWhite,
                           .backColor = forms::sys::Highlight,
                           .align = forms::Align::Center}};
@@ -306,19 +307,19 @@ struct frmZandrioControls : forms::ControlSet {
                        {.name = u"lblTema",
                         .at = {3480, 1160, 1095, 390},
                         .caption = u" Tema:",
-                        .font = {forms::fonts::ArialRounded, 15.75},
+                        .font = fonts::rounded(15.75),
                         .foreColor = palette::kWhite,
                         .transparent = true}};
   forms::Label lblTheme{*this,
                         {.name = u"lblTheme",
                          .at = {4560, 1155, 6735, 390},
-                         .font = {forms::fonts::ArialRounded, 15.75},
+                         .font = fonts::rounded(15.75),
                          .foreColor = palette::kWhite,
                          .transparent = true}};
   forms::TextBox txtTheme{*this,
                           {.name = u"txtTheme",
                            .at = {4560, 1160, 6795, 390},
-                           .font = {forms::fonts::ArialRounded, 15.75},
+                           .font = fonts::rounded(15.75),
                            .foreColor = palette::kWhite,
                            .backColor = forms::sys::Highlight,
                            .border = false,
@@ -327,7 +328,7 @@ struct frmZandrioControls : forms::ControlSet {
                                   {.name = u"cmdConfirm",
                                    .at = {11370, 1160, 685, 390},
                                    .caption = u"OK",
-                                   .font = {forms::fonts::ArialRounded, 12},
+                                   .font = fonts::rounded(12),
                                    .backColor = forms::RGB(192, 192, 255),
                                    .graphical = true,
                                    .enabled = false}};
@@ -344,14 +345,14 @@ struct frmZandrioControls : forms::ControlSet {
                      {.name = u"lblRe",
                       .at = {3480, 1680, 1575, 375},
                       .caption = u"RESPUESTA:",
-                      .font = {forms::fonts::ArialRounded, 12},
+                      .font = fonts::rounded(12),
                       .foreColor = palette::kDarkRed,
                       .transparent = true,
                       .visible = false}};
   forms::Label lblWords{*this,
                         {.name = u"lblWords",
                          .at = {5160, 1680, 6855, 375},
-                         .font = {forms::fonts::ArialRounded, 12},
+                         .font = fonts::rounded(12),
                          .foreColor = palette::kDarkRed,
                          .transparent = true,
                          .visible = false}};
@@ -392,11 +393,9 @@ struct frmZandrioControls : forms::ControlSet {
   forms::Frame fraHidden{
       *this,
       {.name = u"fraHidden", .at = {120, 5160, 4935, 1335}, .backColor = palette::kWhite, .visible = false}};
-  forms::ListBox List1{*this,
-                       {.name = u"List1",
-                        .parent = &fraHidden,
-                        .at = {120, 120, 1575, 285},
-                        .font = {forms::fonts::Calibri, 9.75}}};
+  forms::ListBox List1{
+      *this,
+      {.name = u"List1", .parent = &fraHidden, .at = {120, 120, 1575, 285}, .font = fonts::calibri(9.75)}};
   forms::TextBox txtAlfa{
       *this, {.name = u"txtAlfa", .parent = &fraHidden, .at = {120, 960, 4695, 285}, .visible = false}};
   forms::CommandButton cmdReLetra{

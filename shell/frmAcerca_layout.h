@@ -2,6 +2,7 @@
 // The about window's layout sheet: the window, then every control with its
 // design look and state, back to front. Places and sizes in twips.
 
+#include "board/Fonts.h"
 #include "board/Palette.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
@@ -28,7 +29,7 @@ constexpr forms::LabelDesign centredLine(const char16_t* name, forms::Place at, 
   return {.name = name,
           .at = at,
           .caption = caption,
-          .font = {forms::fonts::Calibri, size},
+          .font = fonts::calibri(size),
           .foreColor = palette::kBlack,
           .transparent = true,
           .align = forms::Align::Center};

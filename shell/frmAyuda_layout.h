@@ -3,6 +3,7 @@
 // design look and state, back to front. Places and sizes in twips; inside
 // the panel of causes, from the panel's corner.
 
+#include "board/Fonts.h"
 #include "board/Palette.h"
 #include "forms/Colour.h"
 #include "forms/Controls.h"
@@ -26,8 +27,6 @@ inline constexpr forms::FormDesign kWindow = {.name = u"frmAyuda",
                                               .maxButton = false,
                                               .icon = forms::FormIcon::Help};
 
-constexpr forms::Font calibri12 = {forms::fonts::Calibri, 12};
-
 }  // namespace frmAyuda_layout
 
 struct frmAyudaControls : forms::ControlSet {
@@ -37,7 +36,7 @@ struct frmAyudaControls : forms::ControlSet {
                        {.name = u"Text1",
                         .at = {240, 120, 10815, 975},
                         .text = kHelpText,
-                        .font = frmAyuda_layout::calibri12,
+                        .font = fonts::calibri(12),
                         .border = false,
                         .multiLine = true,
                         .scrollBar = true,
@@ -65,7 +64,7 @@ struct frmAyudaControls : forms::ControlSet {
                        .parent = &Frame1,
                        .at = {120, 120, 2295, 375},
                        .caption = u"+POSIBLES CAUSAS:",
-                       .font = frmAyuda_layout::calibri12,
+                       .font = fonts::calibri(12),
                        .foreColor = palette::kWhite,
                        .transparent = true}};
   forms::Label lblClick2{*this,
@@ -73,7 +72,7 @@ struct frmAyudaControls : forms::ControlSet {
                           .parent = &Frame1,
                           .at = {5880, 120, 255, 255},
                           .caption = u"X",
-                          .font = frmAyuda_layout::calibri12,
+                          .font = fonts::calibri(12),
                           .backColor = forms::sys::InactiveTitleBar,
                           .align = forms::Align::Center}};
   forms::Shape Shape2{*this,
@@ -87,7 +86,7 @@ struct frmAyudaControls : forms::ControlSet {
                         .parent = &Frame1,
                         .at = {230, 490, 5895, 2385},
                         .text = kCausesText,
-                        .font = frmAyuda_layout::calibri12,
+                        .font = fonts::calibri(12),
                         .backColor = forms::sys::Highlight,
                         .border = false,
                         .multiLine = true,

@@ -2,6 +2,7 @@
 // The design dialog's layout sheet: the window, then every control with its
 // design look and state, back to front. Places and sizes in twips.
 
+#include "board/Fonts.h"
 #include "board/Palette.h"
 #include "forms/Colour.h"
 #include "forms/Controls.h"
@@ -23,15 +24,13 @@ inline constexpr forms::FormDesign kWindow = {.name = u"frmDiseño",
                                               .minButton = false,
                                               .maxButton = false};
 
-constexpr forms::Font rounded(double size) { return {forms::fonts::ArialRounded, size}; }
-
 // Sample cell k (1 to 6) of the word "DISEÑO" and its underline.
 constexpr int sampleLeft(int k) { return 3000 + 960 * (k - 1); }
 constexpr forms::LabelDesign sampleCell(const char16_t* name, int k, forms::StringView letter) {
   return {.name = name,
           .at = {sampleLeft(k), 3120, 735, 615},
           .caption = letter,
-          .font = rounded(26.25),
+          .font = fonts::rounded(26.25),
           .backColor = palette::kWhite,
           .transparent = true,
           .align = forms::Align::Center};
@@ -49,13 +48,13 @@ struct frmDiseñoControls : forms::ControlSet {
   forms::DirListBox Dir1{*this,
                          {.name = u"Dir1",
                           .at = {120, 120, 2535, 1350},
-                          .font = frmDiseño_layout::rounded(8.25),
+                          .font = fonts::rounded(8.25),
                           .backColor = palette::kWhite,
                           .tabIndex = 1}};
   forms::FileListBox File1{*this,
                            {.name = u"File1",
                             .at = {120, 1440, 2535, 1290},
-                            .font = frmDiseño_layout::rounded(8.25),
+                            .font = fonts::rounded(8.25),
                             .backColor = palette::kWhite,
                             .pattern = u"*.jpg",
                             .tabIndex = 2}};
@@ -65,7 +64,7 @@ struct frmDiseñoControls : forms::ControlSet {
                          {.name = u"cmdNormal",
                           .at = {8280, 240, 375, 375},
                           .caption = u"X",
-                          .font = frmDiseño_layout::rounded(15.75),
+                          .font = fonts::rounded(15.75),
                           .backColor = palette::kWhite,
                           .align = forms::Align::Center}};
   forms::Shape shpNormal{*this, {.name = u"shpNormal", .at = {8280, 240, 375, 375}}};
@@ -96,7 +95,7 @@ struct frmDiseñoControls : forms::ControlSet {
                               {.name = u"Option1",
                                .at = {240, 3000, 2295, 555},
                                .caption = u"Normal",
-                               .font = frmDiseño_layout::rounded(12),
+                               .font = fonts::rounded(12),
                                .backColor = palette::kWhite,
                                .graphical = true,
                                .tabIndex = 0}};
@@ -104,7 +103,7 @@ struct frmDiseñoControls : forms::ControlSet {
                               {.name = u"Option2",
                                .at = {240, 3600, 2295, 555},
                                .caption = u"Colores",
-                               .font = frmDiseño_layout::rounded(12),
+                               .font = fonts::rounded(12),
                                .foreColor = palette::kBlack,
                                .backColor = palette::kPureGreen,
                                .graphical = true,
@@ -113,7 +112,7 @@ struct frmDiseñoControls : forms::ControlSet {
                               {.name = u"Option3",
                                .at = {240, 4200, 2295, 525},
                                .caption = u"Sombrix",
-                               .font = frmDiseño_layout::rounded(12),
+                               .font = fonts::rounded(12),
                                .foreColor = palette::kWhite,
                                .backColor = palette::kBlack,
                                .graphical = true,
@@ -127,7 +126,7 @@ struct frmDiseñoControls : forms::ControlSet {
                            {.name = u"cmdTrans",
                             .at = {2880, 4020, 2295, 255},
                             .caption = u"Letras Transparentes",
-                            .font = frmDiseño_layout::rounded(9),
+                            .font = fonts::rounded(9),
                             .backColor = palette::kWhite,
                             .value = 1,
                             .tabIndex = 6}};
@@ -135,7 +134,7 @@ struct frmDiseñoControls : forms::ControlSet {
                              {.name = u"cmdOk",
                               .at = {2760, 4425, 6015, 510},
                               .caption = u"GUARDAR",
-                              .font = frmDiseño_layout::rounded(14.25),
+                              .font = fonts::rounded(14.25),
                               .backColor = forms::sys::Highlight,
                               .graphical = true,
                               .tabIndex = 5}};

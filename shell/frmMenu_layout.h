@@ -3,6 +3,7 @@
 // its design look and state, back to front (the design lists them front to
 // back). Places and sizes in twips.
 
+#include "board/Fonts.h"
 #include "board/Palette.h"
 #include "forms/Colour.h"
 #include "forms/Controls.h"
@@ -25,14 +26,12 @@ inline constexpr forms::FormDesign kWindow = {.name = u"frmMenu",
                                               .icon = forms::FormIcon::Program,
                                               .centred = true};
 
-constexpr forms::Font rounded(double size) { return {forms::fonts::ArialRounded, size}; }
-
 // One of the four squares; the window's load gives each its own colour.
 constexpr forms::LabelDesign square(const char16_t* name, int left, const char16_t* caption) {
   return {.name = name,
           .at = {left, 600, 1095, 1095},
           .caption = caption,
-          .font = rounded(45),
+          .font = fonts::rounded(45),
           .foreColor = palette::kWhite,
           .backColor = forms::sys::Highlight,
           .align = forms::Align::Center};
@@ -47,14 +46,14 @@ struct frmMenuControls : forms::ControlSet {
                        {.name = u"lblMenu",
                         .at = {240, 120, 4695, 495},
                         .caption = u"¿Cuántos jugadores jugarán?",
-                        .font = frmMenu_layout::rounded(15.75),
+                        .font = fonts::rounded(15.75),
                         .transparent = true,
                         .align = forms::Align::Center}};
   forms::Label lblLeyend{*this,
                          {.name = u"lblLeyend",
                           .at = {240, 1800, 4695, 375},
                           .caption = u"BIENVENIDOS",
-                          .font = frmMenu_layout::rounded(14.25),
+                          .font = fonts::rounded(14.25),
                           .foreColor = palette::kWhite,
                           .backColor = forms::sys::Highlight,
                           .align = forms::Align::Center}};
@@ -66,7 +65,7 @@ struct frmMenuControls : forms::ControlSet {
   forms::TextBox cmdOption4{*this,
                             {.name = u"cmdOption4",
                              .at = {3840, 600, 1095, 1095},
-                             .font = frmMenu_layout::rounded(45),
+                             .font = fonts::rounded(45),
                              .foreColor = palette::kWhite,
                              .backColor = forms::sys::Highlight,
                              .align = forms::Align::Center,
@@ -77,7 +76,7 @@ struct frmMenuControls : forms::ControlSet {
   forms::CommandButton cmdOk{*this,
                              {.name = u"cmdOk",
                               .at = {4920, 0, 255, 495},
-                              .font = frmMenu_layout::rounded(12),
+                              .font = fonts::rounded(12),
                               .backColor = forms::sys::Highlight,
                               .graphical = true,
                               .visible = false,

@@ -3,10 +3,10 @@
 // control with its design look and state, back to front (the design lists
 // them front to back). Places and sizes in twips.
 
+#include "board/Fonts.h"
 #include "board/Palette.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
-#include "words/Look.h"
 
 namespace zandrio {
 
@@ -38,18 +38,18 @@ struct frmWTimeControls : forms::ControlSet {
                       {.name = u"Label1",
                        .at = {120, 105, 3615, 255},
                        .caption = u"LAS PALABRAS O FRASE ES:",
-                       .font = look::rounded(12),
+                       .font = fonts::rounded(12),
                        .transparent = true}};
   forms::Label lblLettersLimit{*this,
                                {.name = u"lblLettersLimit",
                                 .at = {120, 840, 2055, 255},
                                 .caption = u"CARACTERES: 0/42",
-                                .font = look::rounded(9.75),
+                                .font = fonts::rounded(9.75),
                                 .transparent = true}};
   forms::TextBox txtWord{*this,
                          {.name = u"txtWord",
                           .at = {120, 360, 9015, 405},
-                          .font = look::rounded(11.25),
+                          .font = fonts::rounded(11.25),
                           .foreColor = palette::kNavy,
                           .backColor = palette::kWhite,
                           .maxLength = 42,
@@ -58,7 +58,7 @@ struct frmWTimeControls : forms::ControlSet {
                              {.name = u"cmdOk",
                               .at = {6720, 840, 2415, 375},
                               .caption = u"OK",
-                              .font = look::rounded(12),
+                              .font = fonts::rounded(12),
                               .backColor = forms::sys::Highlight,
                               .graphical = true,
                               .tabIndex = 1}};
@@ -66,7 +66,7 @@ struct frmWTimeControls : forms::ControlSet {
                                  {.name = u"cmdCancel",
                                   .at = {4200, 840, 2415, 375},
                                   .caption = u"CANCELAR",
-                                  .font = look::rounded(12),
+                                  .font = fonts::rounded(12),
                                   .backColor = palette::kDarkRed,
                                   .graphical = true,
                                   .tabIndex = 2}};

@@ -3,10 +3,10 @@
 // its design look and state, back to front (the design lists them front to
 // back). Places and sizes in twips.
 
+#include "board/Fonts.h"
 #include "board/Palette.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
-#include "words/Look.h"
 #include "words/ThemeWheel.h"
 
 namespace zandrio {
@@ -39,7 +39,7 @@ struct frmWord2Controls : forms::ControlSet {
                       {.name = u"Label1",
                        .at = {120, 105, 4335, 255},
                        .caption = u"ESCOJA SUS PALABRAS O FRASE:",
-                       .font = look::rounded(12),
+                       .font = fonts::rounded(12),
                        .transparent = true}};
 
   // Bottom band: the legend on the left, the theme wheel and "OK" on the right.
@@ -53,7 +53,7 @@ struct frmWord2Controls : forms::ControlSet {
                       {.name = u"Label3",
                        .at = {120, 1200, 1935, 495},
                        .caption = u"DESEA QUE EL TEMA SEA SOBRE:",
-                       .font = look::rounded(9),
+                       .font = fonts::rounded(9),
                        .foreColor = palette::kWhite,
                        .transparent = true}};
   forms::Shape Shape3{*this,
@@ -72,14 +72,14 @@ struct frmWord2Controls : forms::ControlSet {
                         {.name = u"lblTheme",
                          .at = {2640, 1320, 4455, 375},
                          .caption = u"COMIDA MEXICANA",
-                         .font = look::rounded(12),
+                         .font = fonts::rounded(12),
                          .transparent = true,
                          .align = forms::Align::Center}};
   forms::CommandButton cmdOk{*this,
                              {.name = u"cmdOk",
                               .at = {8400, 1200, 735, 495},
                               .caption = u"OK",
-                              .font = look::rounded(12),
+                              .font = fonts::rounded(12),
                               .backColor = palette::kDarkRed,
                               .graphical = true,
                               .tabIndex = 0}};
@@ -94,7 +94,7 @@ struct frmWord2Controls : forms::ControlSet {
                               {.name = u"cmdIzq",
                                .at = {2280, 1200, 375, 495},
                                .caption = u"t",
-                               .font = look::Arrows,
+                               .font = fonts::kArrows,
                                .backColor = palette::kWhite,
                                .graphical = true,
                                .tabIndex = 2}};
@@ -102,14 +102,14 @@ struct frmWord2Controls : forms::ControlSet {
                               {.name = u"cmdDer",
                                .at = {7080, 1200, 375, 495},
                                .caption = u"u",
-                               .font = look::Arrows,
+                               .font = fonts::kArrows,
                                .backColor = palette::kWhite,
                                .graphical = true,
                                .tabIndex = 3}};
   forms::TextBox txtWord{*this,
                          {.name = u"txtWord",
                           .at = {120, 360, 9015, 405},
-                          .font = look::rounded(11.25),
+                          .font = fonts::rounded(11.25),
                           .foreColor = palette::kNavy,
                           .backColor = palette::kWhite,
                           .maxLength = 42,

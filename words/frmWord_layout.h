@@ -2,10 +2,10 @@
 // The friends' phrase dialog's layout sheet: the window, then every control
 // with its design look and state, back to front. Places and sizes in twips.
 
+#include "board/Fonts.h"
 #include "board/Palette.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
-#include "words/Look.h"
 #include "words/ThemeWheel.h"
 
 namespace zandrio {
@@ -38,12 +38,12 @@ struct frmWordControls : forms::ControlSet {
                       {.name = u"Label1",
                        .at = {120, 105, 4455, 255},
                        .caption = u"ESCRIBA SUS PALABRAS O FRASE:",
-                       .font = look::rounded(12),
+                       .font = fonts::rounded(12),
                        .transparent = true}};
   forms::TextBox txtWord{*this,
                          {.name = u"txtWord",
                           .at = {120, 360, 9015, 405},
-                          .font = look::rounded(11.25),
+                          .font = fonts::rounded(11.25),
                           .foreColor = palette::kNavy,
                           .backColor = palette::kWhite,
                           .maxLength = 42,
@@ -52,7 +52,7 @@ struct frmWordControls : forms::ControlSet {
                                {.name = u"lblLettersLimit",
                                 .at = {120, 840, 2055, 255},
                                 .caption = u"CARACTERES: 0/42",
-                                .font = look::rounded(9.75),
+                                .font = fonts::rounded(9.75),
                                 .transparent = true}};
   forms::TextBox txtWord2{
       *this, {.name = u"txtWord2", .at = {2280, 840, 3975, 375}, .visible = false, .tabIndex = 10}};
@@ -60,7 +60,7 @@ struct frmWordControls : forms::ControlSet {
                          {.name = u"Check2",
                           .at = {6360, 840, 1575, 375},
                           .caption = u"PARTICIPAR",
-                          .font = look::rounded(9.75),
+                          .font = fonts::rounded(9.75),
                           .backColor = palette::kWhite,
                           .enabled = false,
                           .tabIndex = 8}};
@@ -68,14 +68,14 @@ struct frmWordControls : forms::ControlSet {
                          {.name = u"Check3",
                           .at = {6360, 840, 1575, 375},
                           .caption = u"PARTICIPAR",
-                          .font = look::rounded(9.75),
+                          .font = fonts::rounded(9.75),
                           .backColor = palette::kWhite,
                           .tabIndex = 9}};
   forms::CheckBox Check1{*this,
                          {.name = u"Check1",
                           .at = {8040, 840, 1095, 375},
                           .caption = u"VISIBLE",
-                          .font = look::rounded(9.75),
+                          .font = fonts::rounded(9.75),
                           .backColor = palette::kWhite,
                           .value = 1,
                           .enabled = false,
@@ -98,7 +98,7 @@ struct frmWordControls : forms::ControlSet {
                       {.name = u"Label2",
                        .at = {120, 1440, 2055, 615},
                        .caption = u"DESEA QUE SU FRASE O PALABRA SEA:",
-                       .font = look::rounded(9),
+                       .font = fonts::rounded(9),
                        .foreColor = palette::kWhite,
                        .transparent = true}};
   forms::Line Line2{
@@ -107,7 +107,7 @@ struct frmWordControls : forms::ControlSet {
                       {.name = u"Label3",
                        .at = {120, 2160, 2055, 495},
                        .caption = u"DESEA QUE EL TEMA SEA SOBRE:",
-                       .font = look::rounded(9),
+                       .font = fonts::rounded(9),
                        .foreColor = palette::kWhite,
                        .transparent = true}};
 
@@ -122,7 +122,7 @@ struct frmWordControls : forms::ControlSet {
                               {.name = u"Option1",
                                .at = {2400, 1440, 2895, 495},
                                .caption = u"LIBRE",
-                               .font = look::rounded(12),
+                               .font = fonts::rounded(12),
                                .backColor = palette::kWhite,
                                .graphical = true,
                                .value = true,
@@ -131,7 +131,7 @@ struct frmWordControls : forms::ControlSet {
                               {.name = u"Option2",
                                .at = {5400, 1440, 2895, 495},
                                .caption = u"AL AZAR",
-                               .font = look::rounded(12),
+                               .font = fonts::rounded(12),
                                .backColor = palette::kWhite,
                                .graphical = true,
                                .tabIndex = 4}};
@@ -150,7 +150,7 @@ struct frmWordControls : forms::ControlSet {
                               {.name = u"cmdIzq",
                                .at = {2400, 2160, 375, 495},
                                .caption = u"t",
-                               .font = look::Arrows,
+                               .font = fonts::kArrows,
                                .backColor = palette::kWhite,
                                .graphical = true,
                                .enabled = false,
@@ -165,7 +165,7 @@ struct frmWordControls : forms::ControlSet {
                         {.name = u"lblTheme",
                          .at = {2760, 2280, 4455, 375},
                          .caption = u"COMIDA MEXICANA",
-                         .font = look::rounded(12),
+                         .font = fonts::rounded(12),
                          .transparent = true,
                          .align = forms::Align::Center,
                          .enabled = false}};
@@ -173,7 +173,7 @@ struct frmWordControls : forms::ControlSet {
                               {.name = u"cmdDer",
                                .at = {7200, 2160, 375, 495},
                                .caption = u"u",
-                               .font = look::Arrows,
+                               .font = fonts::kArrows,
                                .backColor = palette::kWhite,
                                .graphical = true,
                                .enabled = false,
@@ -182,7 +182,7 @@ struct frmWordControls : forms::ControlSet {
                              {.name = u"cmdOk",
                               .at = {7680, 2160, 1455, 495},
                               .caption = u"OK",
-                              .font = look::rounded(12),
+                              .font = fonts::rounded(12),
                               .backColor = palette::kDarkRed,
                               .graphical = true,
                               .tabIndex = 2}};
