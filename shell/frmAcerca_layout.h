@@ -4,10 +4,10 @@
 
 #include "board/Fonts.h"
 #include "board/Palette.h"
+#include "board/Pictures.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/Form.h"
-#include "forms/Picture.h"
 
 namespace zandrio {
 
@@ -23,7 +23,6 @@ inline constexpr forms::FormDesign kWindow = {.name = u"frmAcerca",
                                               .minButton = false,
                                               .maxButton = false};
 
-forms::Picture logoPicture();
 constexpr forms::LabelDesign centredLine(const char16_t* name, forms::Place at, forms::StringView caption,
                                          double size) {
   return {.name = name,
@@ -39,11 +38,9 @@ constexpr forms::LabelDesign centredLine(const char16_t* name, forms::Place at, 
 struct frmAcercaControls : forms::ControlSet {
   explicit frmAcercaControls(forms::Form& f) : ControlSet(f) {}
 
-  forms::Image Image1{*this,
-                      {.name = u"Image1",
-                       .at = {2040, 360, 1215, 1200},
-                       .picture = frmAcerca_layout::logoPicture(),
-                       .stretch = true}};
+  forms::Image Image1{
+      *this,
+      {.name = u"Image1", .at = {2040, 360, 1215, 1200}, .picture = pictures::logo(), .stretch = true}};
   forms::Shape Shape1{*this, {.name = u"Shape1", .at = {2040, 360, 1215, 1215}}};
   forms::Label Label1{*this, frmAcerca_layout::centredLine(u"Label1", {0, 1800, 5295, 375}, u"Zandrio", 12)};
   forms::Label Label2{

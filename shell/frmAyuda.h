@@ -5,7 +5,6 @@
 
 #include "board/Game.h"
 #include "forms/Form.h"
-#include "forms/Picture.h"
 #include "shell/frmAyuda_layout.h"
 
 namespace zandrio {
@@ -21,8 +20,6 @@ class frmAyuda : public forms::FormOf<frmAyudaControls> {
  private:
   void lblClick1_Click();
   void lblClick2_Click();
-
-  forms::Picture background_;  // the design's picture, built once
 };
 
 }  // namespace zandrio

@@ -15,7 +15,7 @@ namespace zandrio {
 
 namespace frmAyuda_layout {
 
-// Its picture, the board with its parts named, is part of the design too: the load sets it.
+// Its picture, pictures::helpBackground(), is part of the design too: the load sets it.
 inline constexpr forms::FormDesign kWindow = {.name = u"frmAyuda",
                                               .caption = u"Ayuda-ZANDRIO",
                                               .clientWidth = 11175,

@@ -1,36 +1,6 @@
 #include "shell/frmInicio.h"
 
-#include <array>
-
-#include "assets/Assets.h"
-
 namespace zandrio {
-
-namespace frmInicio_layout {
-
-namespace {
-
-forms::Picture pictureOf(const assets::Pixels& p) {
-  return forms::Picture::fromPixels(p.width, p.height, p.argb);
-}
-
-}  // namespace
-
-const forms::Picture& framePicture(int k) {
-  static const std::array<forms::Picture, 7> frames = [] {
-    std::array<forms::Picture, 7> all;
-    for (int i = 1; i <= 7; ++i) all[static_cast<std::size_t>(i - 1)] = pictureOf(assets::splashFrame(i));
-    return all;
-  }();
-  return frames.at(static_cast<std::size_t>(k - 1));
-}
-
-const forms::Picture& logoPicture() {
-  static const forms::Picture picture = pictureOf(assets::logo());
-  return picture;
-}
-
-}  // namespace frmInicio_layout
 
 frmInicio::frmInicio(Game& game) : FormOf(game.rt, frmInicio_layout::kWindow), g(game) {}
 

@@ -3,9 +3,9 @@
 // look and state, back to front. Places and sizes in twips.
 
 #include "board/Palette.h"
+#include "board/Pictures.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
-#include "forms/Picture.h"
 
 namespace zandrio {
 
@@ -25,14 +25,12 @@ inline constexpr forms::FormDesign kWindow = {.name = u"frmInicio",
                                               .centred = true,
                                               .showInTaskbar = false};
 
-// The built-in pictures of the splash, one bitmap each for the whole run.
-const forms::Picture& framePicture(int k);  // 1 to 7
-const forms::Picture& logoPicture();
-
 // Image k of the hidden store holds frame picture k.
 inline forms::ImageDesign storeImage(const char16_t* name, forms::Frame* store, int k) {
-  return {
-      .name = name, .parent = store, .at = {120 + 240 * (k - 1), 120, 255, 255}, .picture = framePicture(k)};
+  return {.name = name,
+          .parent = store,
+          .at = {120 + 240 * (k - 1), 120, 255, 255},
+          .picture = pictures::splashFrame(k)};
 }
 
 }  // namespace frmInicio_layout
@@ -47,14 +45,12 @@ struct frmInicioControls : forms::ControlSet {
                         .font = {forms::fonts::ComicSans, 32.25, true},
                         .foreColor = palette::kBlack,
                         .transparent = true}};
-  forms::Image ImageLogo{
-      *this,
-      {.name = u"ImageLogo", .at = {240, 1080, 3495, 3255}, .picture = frmInicio_layout::logoPicture()}};
+  forms::Image ImageLogo{*this,
+                         {.name = u"ImageLogo", .at = {240, 1080, 3495, 3255}, .picture = pictures::logo()}};
   forms::Shape Shape2{*this, {.name = u"Shape2", .at = {240, 1080, 3495, 3255}, .borderWidth = 2}};
   // 169 x 217 pixels at 15 twips each: the frames show unscaled.
   forms::Image imgLoad{
-      *this,
-      {.name = u"imgLoad", .at = {3840, 1080, 2535, 3255}, .picture = frmInicio_layout::framePicture(1)}};
+      *this, {.name = u"imgLoad", .at = {3840, 1080, 2535, 3255}, .picture = pictures::splashFrame(1)}};
   // The edge of a window without a border.
   forms::Shape Shape1{*this, {.name = u"Shape1", .at = {0, 0, 6615, 4695}}};
 

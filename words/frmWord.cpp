@@ -3,6 +3,7 @@
 #include "board/Palette.h"
 #include "words/Dialogs.h"
 #include "words/EntryRules.h"
+#include "words/ThemeWheel.h"
 #include "words/WordBank.h"
 
 namespace zandrio {

@@ -2,6 +2,7 @@
 
 #include "board/Palette.h"
 #include "words/Dialogs.h"
+#include "words/ThemeWheel.h"
 #include "words/WordBank.h"
 
 namespace zandrio {

@@ -5,9 +5,9 @@
 
 #include "board/Fonts.h"
 #include "board/Palette.h"
+#include "board/Pictures.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
-#include "words/ThemeWheel.h"
 
 namespace zandrio {
 
@@ -88,7 +88,7 @@ struct frmWord2Controls : forms::ControlSet {
                                  .at = {7560, 1200, 735, 495},
                                  .backColor = palette::kWhite,
                                  .graphical = true,
-                                 .picture = redrawPicture(),
+                                 .picture = pictures::redrawArrow(),
                                  .tabIndex = 1}};
   forms::CommandButton cmdIzq{*this,
                               {.name = u"cmdIzq",

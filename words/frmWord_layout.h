@@ -4,9 +4,9 @@
 
 #include "board/Fonts.h"
 #include "board/Palette.h"
+#include "board/Pictures.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
-#include "words/ThemeWheel.h"
 
 namespace zandrio {
 
@@ -140,7 +140,7 @@ struct frmWordControls : forms::ControlSet {
                                  .at = {8400, 1440, 735, 495},
                                  .backColor = palette::kWhite,
                                  .graphical = true,
-                                 .picture = redrawPicture(),
+                                 .picture = pictures::redrawArrow(),
                                  .enabled = false,
                                  .tabIndex = 5}};
   forms::Line Line1{
