@@ -103,42 +103,6 @@ void frmZandrio::wire() {
   k.tmrZandrio.onTimer = [this] { tmrZandrio_Timer(); };
 }
 
-forms::Label& frmZandrio::lblStrike(int k) {
-  auto& b = c();
-  switch (k) {
-    case 1:
-      return b.lblStrike1;
-    case 2:
-      return b.lblStrike2;
-    case 3:
-      return b.lblStrike3;
-    case 4:
-      return b.lblStrike4;
-    case 5:
-      return b.lblStrike5;
-    case 6:
-      return b.lblStrike6;
-    case 7:
-      return b.lblStrike7;
-    default:
-      return b.lblStrike8;
-  }
-}
-
-forms::Shape& frmZandrio::shpPaso(int step) {
-  auto& b = c();
-  switch (step) {
-    case 1:
-      return b.shpPaso1;
-    case 2:
-      return b.shpPaso2;
-    case 3:
-      return b.shpPaso3;
-    default:
-      return b.shpPaso4;
-  }
-}
-
 forms::CommandButton& frmZandrio::twinOfThisGame() {
   return blnUseImitacion ? c().cmdImitacion : c().cmdNewGame;
 }
@@ -305,9 +269,9 @@ void frmZandrio::tmrPasos_Timer() {
   const Module1& m = g.m;
   if (m.blnShowSteps) {
     if (intStep >= 1 && intStep <= 4)
-      for (int step = 1; step <= 4; ++step) shpPaso(step).setVisible(step == intStep);
+      for (int step = 1; step <= 4; ++step) k.shpPaso(step).setVisible(step == intStep);
   } else {
-    for (int step = 1; step <= 4; ++step) shpPaso(step).setVisible(false);
+    for (int step = 1; step <= 4; ++step) k.shpPaso(step).setVisible(false);
   }
   if (m.blnGuessingOpen) intStep = k.cmdOk.enabled() ? 4 : 3;
   if (k.lblGame.caption() == kDead || k.lblGame.caption() == kSaved) intStep = 1;
@@ -508,10 +472,10 @@ void frmZandrio::cmdReLetra_Click() {
 
 void frmZandrio::cmdStrikes_Click() {
   if (intGuessHit != 0) return;
+  auto& k = c();
   for (int box = 1; box <= 8; ++box) {
-    if (filled(lblStrike(box))) continue;
-    auto& k = c();
-    lblStrike(box).setCaption(strGuessLetter);
+    if (filled(k.lblStrike(box))) continue;
+    k.lblStrike(box).setCaption(strGuessLetter);
     k.Line1.setBorderColor(palette::kPureRed);
     k.Line2.setBorderColor(palette::kPureRed);
     if (box <= 7) {
@@ -539,14 +503,14 @@ void frmZandrio::tmrPermit_Timer() {
 
   if (m.blnPhraseGuessPending) {
     if (m.strPhraseGuess == m.strPhrase) {
-      for (int box = 1; box <= 8; ++box) lblStrike(box).setCaption(u"");
+      for (int box = 1; box <= 8; ++box) k.lblStrike(box).setCaption(u"");
       intLettersFound = m.intLettersToFind;
       for (int i = 1; i <= frmZandrio_layout::kCells; ++i)
         if (k.lnLetter(i).visible()) k.lblLetter(i).setVisible(true);
       cmdWin_Click();
     } else {
       for (int box = 1; box <= 8; ++box)
-        lblStrike(box).setCaption(kDeathStrikes[static_cast<std::size_t>(box - 1)]);
+        k.lblStrike(box).setCaption(kDeathStrikes[static_cast<std::size_t>(box - 1)]);
     }
   }
   m.blnPhraseGuessPending = false;
@@ -564,13 +528,13 @@ void frmZandrio::cmdWin_Click() {
 
   auto& k = c();
   k.lblGame.setCaption(kSaved);
-  for (int box = 1; box <= 8; ++box) lblStrike(box).setBackColor(palette::kGreen);
+  for (int box = 1; box <= 8; ++box) k.lblStrike(box).setBackColor(palette::kGreen);
   k.lblPlayer.setBackColor(palette::kPureGreen);
   k.lblPlayer2.setBackColor(palette::kPureGreen);
   k.lblGame.setForeColor(palette::kPureGreen);
   k.Line1.setBorderColor(palette::kPureGreen);
   k.Line2.setBorderColor(palette::kPureGreen);
-  for (int step = 1; step <= 4; ++step) shpPaso(step).setBorderColor(palette::kPureGreen);
+  for (int step = 1; step <= 4; ++step) k.shpPaso(step).setBorderColor(palette::kPureGreen);
   k.prt7.setCaption(u"- -");
   k.Line4.setVisible(false);
   k.Line5.setVisible(false);
@@ -641,7 +605,7 @@ void frmZandrio::tmrZandrio_Timer() {
   k.Line4.setVisible(false);
   k.Line5.setVisible(false);
   k.Line6.setVisible(false);
-  for (int box = 1; box <= 8; ++box) lblStrike(box).setBackColor(palette::kRed);
+  for (int box = 1; box <= 8; ++box) k.lblStrike(box).setBackColor(palette::kRed);
   k.lblPlayer.setBackColor(palette::kPureRed);
   k.lblPlayer2.setBackColor(palette::kPureRed);
   k.txtTheme.setBackColor(forms::RGB(237, 28, 36));
@@ -649,7 +613,7 @@ void frmZandrio::tmrZandrio_Timer() {
   k.lblGame.setForeColor(palette::kPureRed);
   k.Line1.setBorderColor(palette::kPureRed);
   k.Line2.setBorderColor(palette::kPureRed);
-  for (int step = 1; step <= 4; ++step) shpPaso(step).setBorderColor(palette::kPureRed);
+  for (int step = 1; step <= 4; ++step) k.shpPaso(step).setBorderColor(palette::kPureRed);
   k.cmdMore.setBackColor(palette::kPureRed);
   k.cmdMore2.setBackColor(palette::kPureRed);
   k.cmdOk.setBackColor(palette::kPureRed);

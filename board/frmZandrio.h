@@ -90,8 +90,6 @@ class frmZandrio : public forms::FormOf<frmZandrioControls> {
   void cmdWin_Click();
   void tmrZandrio_Timer();
 
-  forms::Label& lblStrike(int k);
-  forms::Shape& shpPaso(int step);
   forms::CommandButton& twinOfThisGame();
 
   Game& g;

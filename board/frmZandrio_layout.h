@@ -3,6 +3,7 @@
 // look and state, back to front. Places and sizes in twips.
 
 #include "board/Fonts.h"
+#include "board/Numbered.h"
 #include "board/Palette.h"
 #include "forms/Colour.h"
 #include "forms/Controls.h"
@@ -182,6 +183,10 @@ struct frmZandrioControls : forms::ControlSet {
   forms::Label lblStrike6{*this, frmZandrio_layout::strikeBox(u"lblStrike6", 6)};
   forms::Label lblStrike7{*this, frmZandrio_layout::strikeBox(u"lblStrike7", 7)};
   forms::Label lblStrike8{*this, frmZandrio_layout::strikeBox(u"lblStrike8", 8)};
+  forms::Label& lblStrike(int k) {
+    return numbered(k, lblStrike1, lblStrike2, lblStrike3, lblStrike4, lblStrike5, lblStrike6, lblStrike7,
+                    lblStrike8);
+  }
   forms::Shape Shape1{*this, frmZandrio_layout::strikeFrame(u"Shape1", 1)};
   forms::Shape Shape2{*this, frmZandrio_layout::strikeFrame(u"Shape2", 2)};
   forms::Shape Shape3{*this, frmZandrio_layout::strikeFrame(u"Shape3", 3)};
@@ -382,6 +387,9 @@ struct frmZandrioControls : forms::ControlSet {
                          .borderColor = palette::kPureBlue,
                          .borderWidth = 5,
                          .visible = false}};
+
+  // The step hints by their step: shpPaso1 to shpPaso4 lie apart on the sheet.
+  forms::Shape& shpPaso(int step) { return numbered(step, shpPaso1, shpPaso2, shpPaso3, shpPaso4); }
 
   // --- Internal controls, never seen
   forms::Label lblComillas{*this,

@@ -1,6 +1,5 @@
 #include "shell/frmDiseno.h"
 
-#include <array>
 #include <optional>
 #include <utility>
 
@@ -30,12 +29,6 @@ void frmDiseño::wire() {
   k.tmrStyle.onTimer = [this] { tmrStyle_Timer(); };
   k.cmdOk.onClick = [this] { cmdOk_Click(); };
   k.cmdOk.onMouseMove = [this] { cmdOk_MouseMove(); };
-}
-
-forms::Label& frmDiseño::sample(int k) {
-  auto& s = c();
-  std::array<forms::Label*, 6> cells = {&s.Label1, &s.Label2, &s.Label3, &s.Label4, &s.Label5, &s.Label6};
-  return *cells[static_cast<std::size_t>(k - 1)];
 }
 
 void frmDiseño::Form_Load() {
@@ -107,8 +100,8 @@ void frmDiseño::Option1_Click() {
   g.m.intLetterDesign = 0;
   k.cmdTrans.setEnabled(true);
   k.cmdTrans.setValue(1);
-  for (int i = 1; i <= 6; ++i) sample(i).setBackColor(palette::kWhite);
-  for (int i = 1; i <= 6; ++i) sample(i).setForeColor(palette::kBlack);
+  for (int i = 1; i <= 6; ++i) k.sample(i).setBackColor(palette::kWhite);
+  for (int i = 1; i <= 6; ++i) k.sample(i).setForeColor(palette::kBlack);
 }
 
 void frmDiseño::Option2_Click() {
@@ -117,10 +110,10 @@ void frmDiseño::Option2_Click() {
   k.cmdTrans.setEnabled(false);
   k.cmdTrans.setValue(0);
   for (int i = 1; i <= 6; ++i) {
-    sample(i).setTransparent(false);
-    sample(i).setBackColor(palette::coloresCell(i));
+    k.sample(i).setTransparent(false);
+    k.sample(i).setBackColor(palette::coloresCell(i));
   }
-  for (int i = 1; i <= 6; ++i) sample(i).setForeColor(palette::kBlack);
+  for (int i = 1; i <= 6; ++i) k.sample(i).setForeColor(palette::kBlack);
 }
 
 void frmDiseño::Option3_Click() {
@@ -129,10 +122,10 @@ void frmDiseño::Option3_Click() {
   k.cmdTrans.setEnabled(false);
   k.cmdTrans.setValue(0);
   for (int i = 1; i <= 6; ++i) {
-    sample(i).setTransparent(false);
-    sample(i).setBackColor(palette::kBlack);
+    k.sample(i).setTransparent(false);
+    k.sample(i).setBackColor(palette::kBlack);
   }
-  for (int i = 1; i <= 6; ++i) sample(i).setForeColor(palette::kWhite);
+  for (int i = 1; i <= 6; ++i) k.sample(i).setForeColor(palette::kWhite);
 }
 
 void frmDiseño::cmdTrans_Click() {
@@ -144,7 +137,7 @@ void frmDiseño::cmdTrans_Click() {
 }
 
 void frmDiseño::tmrStyle_Timer() {
-  for (int i = 1; i <= 6; ++i) sample(i).setTransparent(g.m.blnTransparentLetters);
+  for (int i = 1; i <= 6; ++i) c().sample(i).setTransparent(g.m.blnTransparentLetters);
 }
 
 void frmDiseño::cmdOk_Click() {

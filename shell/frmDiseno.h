@@ -32,8 +32,6 @@ class frmDiseño : public forms::FormOf<frmDiseñoControls> {
   void cmdOk_Click();
   void cmdOk_MouseMove();
 
-  forms::Label& sample(int k);  // Label1 to Label6
-
   Game& g;
 };
 

@@ -3,6 +3,7 @@
 // design look and state, back to front. Places and sizes in twips.
 
 #include "board/Fonts.h"
+#include "board/Numbered.h"
 #include "board/Palette.h"
 #include "forms/Colour.h"
 #include "forms/Controls.h"
@@ -77,6 +78,7 @@ struct frmDiseñoControls : forms::ControlSet {
   forms::Label Label4{*this, frmDiseño_layout::sampleCell(u"Label4", 4, u"E")};
   forms::Label Label5{*this, frmDiseño_layout::sampleCell(u"Label5", 5, u"Ñ")};
   forms::Label Label6{*this, frmDiseño_layout::sampleCell(u"Label6", 6, u"O")};
+  forms::Label& sample(int k) { return numbered(k, Label1, Label2, Label3, Label4, Label5, Label6); }
   forms::Line Line1{*this, frmDiseño_layout::sampleUnderline(u"Line1", 1)};
   forms::Line Line2{*this, frmDiseño_layout::sampleUnderline(u"Line2", 2)};
   forms::Line Line3{*this, frmDiseño_layout::sampleUnderline(u"Line3", 3)};

@@ -17,16 +17,10 @@ void frmInicio::Form_Load() {
   intCycles = 0;
 }
 
-forms::Image& frmInicio::storedFrame(int k) {
-  auto& s = c();
-  forms::Image* const store[] = {&s.Image1, &s.Image2, &s.Image3, &s.Image4, &s.Image5, &s.Image6, &s.Image7};
-  return *store[k - 1];
-}
-
 void frmInicio::Timer1_Timer() {
   if (intFrame == 8) intFrame = 1;
   // Backwards through the store: each shade moves one bar down.
-  c().imgLoad.setPicture(storedFrame(8 - intFrame).picture());
+  c().imgLoad.setPicture(c().storedFrame(8 - intFrame).picture());
   if (intFrame == 7) ++intCycles;
   if (intCycles == 4) {
     // The menu is up before the splash goes, so the run always has a window.

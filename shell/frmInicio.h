@@ -26,7 +26,6 @@ class frmInicio : public forms::FormOf<frmInicioControls> {
 
  private:
   void Timer1_Timer();
-  forms::Image& storedFrame(int k);
 
   Game& g;
 };

@@ -2,6 +2,7 @@
 // The splash's layout sheet: the window, then every control with its design
 // look and state, back to front. Places and sizes in twips.
 
+#include "board/Numbered.h"
 #include "board/Palette.h"
 #include "board/Pictures.h"
 #include "forms/Controls.h"
@@ -63,6 +64,9 @@ struct frmInicioControls : forms::ControlSet {
   forms::Image Image5{*this, frmInicio_layout::storeImage(u"Image5", &Frame1, 5)};
   forms::Image Image6{*this, frmInicio_layout::storeImage(u"Image6", &Frame1, 6)};
   forms::Image Image7{*this, frmInicio_layout::storeImage(u"Image7", &Frame1, 7)};
+  forms::Image& storedFrame(int k) {
+    return numbered(k, Image1, Image2, Image3, Image4, Image5, Image6, Image7);
+  }
 
   forms::Timer Timer1{*this, {.name = u"Timer1", .interval = 75}};
 };

@@ -105,15 +105,11 @@ class Board : public testsupport::Headless {
 
   String strikes() {
     String s;
-    const forms::Label* boxes[] = {&k().lblStrike1, &k().lblStrike2, &k().lblStrike3, &k().lblStrike4,
-                                   &k().lblStrike5, &k().lblStrike6, &k().lblStrike7, &k().lblStrike8};
-    for (const forms::Label* b : boxes) s += b->caption().empty() ? String(u"_") : b->caption();
+    for (int box = 1; box <= 8; ++box) {
+      const String& caption = k().lblStrike(box).caption();
+      s += caption.empty() ? String(u"_") : caption;
+    }
     return s;
-  }
-
-  std::vector<const forms::Label*> strikeBoxes() {
-    return {&k().lblStrike1, &k().lblStrike2, &k().lblStrike3, &k().lblStrike4,
-            &k().lblStrike5, &k().lblStrike6, &k().lblStrike7, &k().lblStrike8};
   }
 
   // The cells shown, as the phrase reads with the hidden ones as "_".

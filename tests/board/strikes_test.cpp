@@ -1,6 +1,8 @@
 // Strikes, the miss flash, the gallows figure, the death and the win, and
 // what the board does when guessing is opened again on a finished game.
 
+#include <stdexcept>
+
 #include "BoardFixture.h"
 
 namespace boardtest {
@@ -26,6 +28,15 @@ class BoardStrikes : public Board {
     return s;
   }
 };
+
+TEST_F(BoardStrikes, BoxesAndHintsByNumberAreOnlyThoseOfTheirSets) {
+  EXPECT_EQ(&k().lblStrike(1), &k().lblStrike1);
+  EXPECT_EQ(&k().lblStrike(8), &k().lblStrike8);
+  EXPECT_EQ(&k().shpPaso(1), &k().shpPaso1);
+  EXPECT_EQ(&k().shpPaso(4), &k().shpPaso4);
+  for (int outside : {-1, 0, 9}) EXPECT_THROW(k().lblStrike(outside), std::out_of_range) << outside;
+  for (int outside : {0, 5}) EXPECT_THROW(k().shpPaso(outside), std::out_of_range) << outside;
+}
 
 TEST_F(BoardStrikes, MissFillsTheNextBoxAndFlashesTheLinesRedFor400Ms) {
   playTyped(u"SOLA");
@@ -144,7 +155,7 @@ TEST_F(BoardStrikes, EighthStrikeKills) {
   EXPECT_EQ(c.prt7.caption(), u"x x");
   EXPECT_EQ(shownParts(), u"########...");
   // The red board.
-  for (const forms::Label* box : strikeBoxes()) EXPECT_EQ(box->backColor(), kRed);
+  for (int box = 1; box <= 8; ++box) EXPECT_EQ(k().lblStrike(box).backColor(), kRed);
   EXPECT_EQ(c.lblPlayer.backColor(), kPureRed);
   EXPECT_EQ(c.lblPlayer2.backColor(), kPureRed);
   EXPECT_EQ(c.txtTheme.backColor(), RGB(237, 28, 36));
@@ -202,7 +213,7 @@ TEST_F(BoardStrikes, SevenStrikesThenTheWin) {
   EXPECT_EQ(c.lblGame.caption(), u"¡SALVADO!");
   EXPECT_EQ(shownCells(3), u"SOL");
   EXPECT_EQ(c.prt7.caption(), u"- -");
-  for (const forms::Label* box : strikeBoxes()) EXPECT_EQ(box->backColor(), kGreen);
+  for (int box = 1; box <= 8; ++box) EXPECT_EQ(k().lblStrike(box).backColor(), kGreen);
   EXPECT_EQ(strikes(), u"BCDEFGH_");
   EXPECT_EQ(c.lblPlayer.backColor(), kPureGreen);
   EXPECT_EQ(c.lblPlayer2.backColor(), kPureGreen);

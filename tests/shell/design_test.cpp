@@ -95,11 +95,6 @@ class DesignDialog : public testsupport::Headless {
     ASSERT_TRUE(dialog.c().File1.userSelect(static_cast<int>(it - files.begin())));
   }
 
-  std::array<forms::Label*, 6> samples() {
-    auto& d = dialog.c();
-    return {&d.Label1, &d.Label2, &d.Label3, &d.Label4, &d.Label5, &d.Label6};
-  }
-
   QTemporaryDir tmp;
   fs::path root = fs::path(tmp.path().toStdString());
   fs::path users = root / "home";
@@ -132,7 +127,7 @@ TEST_F(DesignDialog, WindowAndSampleWord) {
   const std::array<String, 6> letters = {u"D", u"I", u"S", u"E", u"Ñ", u"O"};
   for (int k = 0; k < 6; ++k) {
     SCOPED_TRACE(k + 1);
-    const forms::Label& cell = *samples()[static_cast<std::size_t>(k)];
+    const forms::Label& cell = d.sample(k + 1);
     EXPECT_EQ(cell.caption(), letters[static_cast<std::size_t>(k)]);
     EXPECT_EQ(cell.left(), 3000 + 960 * k);
     EXPECT_EQ(cell.top(), 3120);
@@ -182,7 +177,7 @@ TEST_P(DesignDialogOpening, ShowsTheCurrentDesign) {
   rt.advance(100);
   for (int k = 1; k <= 6; ++k) {
     SCOPED_TRACE(k);
-    const forms::Label& sample = *samples()[static_cast<std::size_t>(k - 1)];
+    const forms::Label& sample = dialog.c().sample(k);
     const forms::Label& cell = board.c().lblLetter(k);
     EXPECT_EQ(sample.backColor(), cell.backColor());
     EXPECT_EQ(sample.foreColor(), cell.foreColor());
