@@ -5,15 +5,13 @@
 #include <utility>
 
 #include "board/BackgroundFile.h"
+#include "board/EndLooks.h"
 #include "board/Palette.h"
 #include "forms/Runtime.h"
 
 namespace zandrio {
 
 namespace {
-
-constexpr forms::StringView kSaved = u"¡SALVADO!";
-constexpr forms::StringView kDead = u"¡MUERTO!";
 
 constexpr std::array<forms::StringView, 9> kPlayerCaptions = {u"Jugador 1", u"Jugador 2", u"Jugador 3",
                                                               u"Jugador 4", u"Jugador 5", u"Jugador 6",
@@ -274,7 +272,7 @@ void frmZandrio::tmrPasos_Timer() {
     for (int step = 1; step <= 4; ++step) k.shpPaso(step).setVisible(false);
   }
   if (m.blnGuessingOpen) intStep = k.cmdOk.enabled() ? 4 : 3;
-  if (k.lblGame.caption() == kDead || k.lblGame.caption() == kSaved) intStep = 1;
+  if (k.lblGame.caption() == kDeathLook.status || k.lblGame.caption() == kWinLook.status) intStep = 1;
 }
 
 void frmZandrio::tmrSusp_Timer() {
@@ -526,32 +524,41 @@ void frmZandrio::cmdWin_Click() {
 
   if (intLettersFound != m.intLettersToFind) return;
 
+  endGame(kWinLook);
+}
+
+// What a win and a death share: the look's captions and colours, the marks
+// beside the head hidden, the letter entry closed, and the focus on this
+// game's "NUEVO JUEGO".
+void frmZandrio::endGame(const EndLook& look) {
   auto& k = c();
-  k.lblGame.setCaption(kSaved);
-  for (int box = 1; box <= 8; ++box) k.lblStrike(box).setBackColor(palette::kGreen);
-  k.lblPlayer.setBackColor(palette::kPureGreen);
-  k.lblPlayer2.setBackColor(palette::kPureGreen);
-  k.lblGame.setForeColor(palette::kPureGreen);
-  k.Line1.setBorderColor(palette::kPureGreen);
-  k.Line2.setBorderColor(palette::kPureGreen);
-  for (int step = 1; step <= 4; ++step) k.shpPaso(step).setBorderColor(palette::kPureGreen);
-  k.prt7.setCaption(u"- -");
+  k.lblGame.setCaption(look.status);
+  k.lblGame.setForeColor(look.board);
+  k.prt7.setCaption(look.face);
   k.Line4.setVisible(false);
   k.Line5.setVisible(false);
   k.Line6.setVisible(false);
-  k.cmdMore.setBackColor(palette::kPureGreen);
-  k.cmdMore2.setBackColor(palette::kPureGreen);
-  k.cmdOk.setBackColor(palette::kPureGreen);
-  k.cmdConfirm.setBackColor(palette::kPureGreen);
-  k.txtLetter.setBackColor(forms::RGB(192, 255, 192));
-  k.txtTheme.setBackColor(forms::RGB(128, 255, 128));
-  k.lblShape.setBackColor(forms::RGB(128, 255, 128));
-  m.blnGuessingOpen = false;
-  intStep = 1;
+  for (int box = 1; box <= 8; ++box) k.lblStrike(box).setBackColor(look.strikeBoxes);
+  k.lblPlayer.setBackColor(look.board);
+  k.lblPlayer2.setBackColor(look.board);
+  k.Line1.setBorderColor(look.board);
+  k.Line2.setBorderColor(look.board);
+  for (int step = 1; step <= 4; ++step) k.shpPaso(step).setBorderColor(look.board);
+  k.cmdMore.setBackColor(look.board);
+  k.cmdMore2.setBackColor(look.board);
+  k.cmdOk.setBackColor(look.board);
+  k.cmdConfirm.setBackColor(look.board);
+  k.txtTheme.setBackColor(look.themeBar);
+  k.lblShape.setBackColor(look.themeBar);
+  k.txtLetter.setBackColor(look.letterBox);
+
+  g.m.blnGuessingOpen = false;
+  intStep = look.step;
   k.cmdOk.setEnabled(false);
   k.cmdMore.setEnabled(false);
   k.cmdMore2.setEnabled(false);
   k.txtLetter.setEnabled(false);
+  // With the board disabled behind the whole-phrase dialog the focus stays where it is.
   twinOfThisGame().setFocus();
 }
 
@@ -559,7 +566,6 @@ void frmZandrio::cmdWin_Click() {
 
 void frmZandrio::tmrZandrio_Timer() {
   auto& k = c();
-  Module1& m = g.m;
 
   const bool head = filled(k.lblStrike1);
   k.prt1.setVisible(head);
@@ -570,7 +576,7 @@ void frmZandrio::tmrZandrio_Timer() {
   k.prt4.setVisible(filled(k.lblStrike4));
   k.prt5.setVisible(filled(k.lblStrike5));
   k.prt6.setVisible(filled(k.lblStrike6));
-  if (filled(k.lblStrike7) && k.lblGame.caption() != kSaved) {
+  if (filled(k.lblStrike7) && k.lblGame.caption() != kWinLook.status) {
     k.prt7.setCaption(u"o o");
     k.Line4.setVisible(true);
     k.Line5.setVisible(true);
@@ -578,53 +584,19 @@ void frmZandrio::tmrZandrio_Timer() {
   }
   if (!filled(k.lblStrike8)) return;
 
-  // The death.
+  // The death: the stool gone, the figure dropped, the answer shown, the board red.
   k.prt8.setVisible(false);
-  k.lblGame.setCaption(kDead);
-  k.cmdOk.setEnabled(false);
-  k.cmdMore.setEnabled(false);
-  k.cmdMore2.setEnabled(false);
-  k.txtLetter.setEnabled(false);
-  k.LnSoga2.setY1(2400);
-  k.LnSoga2.setY2(2400);
-  k.prt1.setTop(1800);
-  k.prt2.setY1(2400);
-  k.prt2.setY2(3240);
-  k.prt3.setY1(2400);
-  k.prt3.setY2(3360);
-  k.prt3.setX2(1800);
-  k.prt4.setY1(2400);
-  k.prt4.setY2(3360);
-  k.prt4.setX2(2040);
-  k.prt5.setY1(3240);
-  k.prt5.setY2(4440);
-  k.prt6.setY1(3240);
-  k.prt6.setY2(4440);
-  k.prt7.setTop(1980);
-  k.prt7.setCaption(u"x x");
-  k.Line4.setVisible(false);
-  k.Line5.setVisible(false);
-  k.Line6.setVisible(false);
-  for (int box = 1; box <= 8; ++box) k.lblStrike(box).setBackColor(palette::kRed);
-  k.lblPlayer.setBackColor(palette::kPureRed);
-  k.lblPlayer2.setBackColor(palette::kPureRed);
-  k.txtTheme.setBackColor(forms::RGB(237, 28, 36));
-  k.lblShape.setBackColor(forms::RGB(237, 28, 36));
-  k.lblGame.setForeColor(palette::kPureRed);
-  k.Line1.setBorderColor(palette::kPureRed);
-  k.Line2.setBorderColor(palette::kPureRed);
-  for (int step = 1; step <= 4; ++step) k.shpPaso(step).setBorderColor(palette::kPureRed);
-  k.cmdMore.setBackColor(palette::kPureRed);
-  k.cmdMore2.setBackColor(palette::kPureRed);
-  k.cmdOk.setBackColor(palette::kPureRed);
-  k.cmdConfirm.setBackColor(palette::kPureRed);
-  k.txtLetter.setBackColor(forms::RGB(255, 192, 192));
-  m.blnGuessingOpen = false;
-  intStep = 5;
+  k.prt1.setTop(kDroppedPose.headTop);
+  k.prt7.setTop(kDroppedPose.faceTop);
+  for (const DroppedLine& part : kDroppedPose.lines) {
+    forms::Line& line = k.*part.line;
+    line.setY1(part.y1);
+    line.setY2(part.y2);
+    if (part.x2) line.setX2(*part.x2);
+  }
   k.lblRe.setVisible(true);
   k.lblWords.setVisible(true);
-  // With the board disabled behind the whole-phrase dialog the focus stays where it is.
-  twinOfThisGame().setFocus();
+  endGame(kDeathLook);
   k.tmrZandrio.setEnabled(false);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/EndLooks.h"
 #include "board/Game.h"
 #include "board/Palette.h"
 #include "board/frmZandrio.h"
@@ -19,6 +20,8 @@ using forms::RGB;
 using forms::String;
 using forms::StringView;
 
+using zandrio::kDeathLook;
+using zandrio::kWinLook;
 using zandrio::palette::kBlack;
 using zandrio::palette::kBlue;
 using zandrio::palette::kGreen;
@@ -110,6 +113,34 @@ class Board : public testsupport::Headless {
       s += caption.empty() ? String(u"_") : caption;
     }
     return s;
+  }
+
+  // The board as a win or a death leaves it: every control its row of the end looks paints, the
+  // letter entry closed and the focus on this game's "NUEVO JUEGO".
+  void expectEndLook(const zandrio::EndLook& look) {
+    auto& c = k();
+    EXPECT_EQ(c.lblGame.caption(), look.status);
+    EXPECT_EQ(c.prt7.caption(), look.face);
+    EXPECT_EQ(board.intStep, look.step);
+    for (int box = 1; box <= 8; ++box) EXPECT_EQ(c.lblStrike(box).backColor(), look.strikeBoxes) << box;
+    for (const forms::Label* panel : {&c.lblPlayer, &c.lblPlayer2, &c.cmdMore, &c.cmdMore2})
+      EXPECT_EQ(panel->backColor(), look.board) << forms::toUtf8(panel->name());
+    EXPECT_EQ(c.lblGame.foreColor(), look.board);
+    EXPECT_EQ(c.Line1.borderColor(), look.board);
+    EXPECT_EQ(c.Line2.borderColor(), look.board);
+    for (int step = 1; step <= 4; ++step) EXPECT_EQ(c.shpPaso(step).borderColor(), look.board) << step;
+    EXPECT_EQ(c.cmdOk.backColor(), look.board);
+    EXPECT_EQ(c.cmdConfirm.backColor(), look.board);
+    EXPECT_EQ(c.txtTheme.backColor(), look.themeBar);
+    EXPECT_EQ(c.lblShape.backColor(), look.themeBar);
+    EXPECT_EQ(c.txtLetter.backColor(), look.letterBox);
+    EXPECT_FALSE(c.Line4.visible() || c.Line5.visible() || c.Line6.visible()) << "the marks beside the head";
+    EXPECT_FALSE(g.m.blnGuessingOpen);
+    EXPECT_FALSE(c.cmdOk.enabled());
+    EXPECT_FALSE(c.cmdMore.enabled());
+    EXPECT_FALSE(c.cmdMore2.enabled());
+    EXPECT_FALSE(c.txtLetter.enabled());
+    EXPECT_TRUE((board.blnUseImitacion ? c.cmdImitacion : c.cmdNewGame).hasFocus());
   }
 
   // The cells shown, as the phrase reads with the hidden ones as "_".

@@ -42,7 +42,7 @@ TEST_F(BoardOptions, StepHintsFollowTheGame) {
   ASSERT_EQ(k().lblGame.caption(), u"¡SALVADO!");
   rt.advance(200);
   EXPECT_EQ(framesShown(k()), u"1...");
-  EXPECT_EQ(k().shpPaso1.borderColor(), kPureGreen);
+  EXPECT_EQ(k().shpPaso1.borderColor(), kWinLook.board);
 
   // Guessing opened again by hand: the end text keeps the hint on the game button.
   ASSERT_TRUE(k().txtTheme.userKey(13));
@@ -202,7 +202,7 @@ TEST_F(BoardOptions, EndColoursStayUnderThePointer) {
   playTyped(u"SOL", u"Cielo");
   for (StringView l : {u"S", u"O", u"L"}) guess(l);
   ASSERT_EQ(k().lblGame.caption(), u"¡SALVADO!");
-  const forms::Colour won = kPureGreen, bar = RGB(128, 255, 128);
+  const forms::Colour won = kWinLook.board, bar = kWinLook.themeBar;
   ASSERT_TRUE(k().lblPlayer.userMouseMove());
   ASSERT_TRUE(k().lblShape.userMouseMove());
   EXPECT_FALSE(k().cmdMore.userMouseMove()) << "disabled at the end";
