@@ -33,6 +33,7 @@ constexpr forms::LabelDesign centredLine(const char16_t* name, forms::Place at, 
           .transparent = true,
           .align = forms::Align::Center};
 }
+
 }  // namespace frmAcerca_layout
 
 struct frmAcercaControls : forms::ControlSet {
