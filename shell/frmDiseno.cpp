@@ -15,7 +15,7 @@ constexpr forms::StringView kNotSaved = u"El fondo no se guardó, para ver la ca
 
 }  // namespace
 
-frmDiseño::frmDiseño(Game& game) : FormOf(game.rt, frmDiseño_layout::kWindow), g(game) {}
+frmDiseño::frmDiseño(Game& game) : FormOf(game.rt, frmDiseno_layout::kWindow), g(game) {}
 
 void frmDiseño::wire() {
   auto& k = c();

@@ -13,7 +13,7 @@
 
 namespace zandrio {
 
-namespace frmDiseño_layout {
+namespace frmDiseno_layout {
 
 inline constexpr forms::FormDesign kWindow = {.name = u"frmDiseño",
                                               .caption = u"ESCOJA UN DISEÑO:",
@@ -40,7 +40,7 @@ constexpr forms::LineDesign sampleUnderline(const char16_t* name, int k) {
   return {.name = name, .x1 = sampleLeft(k), .y1 = 3720, .x2 = sampleLeft(k) + 720, .y2 = 3720, .width = 2};
 }
 
-}  // namespace frmDiseño_layout
+}  // namespace frmDiseno_layout
 
 struct frmDiseñoControls : forms::ControlSet {
   explicit frmDiseñoControls(forms::Form& f) : ControlSet(f) {}
@@ -72,19 +72,19 @@ struct frmDiseñoControls : forms::ControlSet {
 
   // The sample word, in the cells' design.
   forms::Shape Shape1{*this, {.name = u"Shape1", .at = {2760, 2880, 6015, 1095}}};
-  forms::Label Label1{*this, frmDiseño_layout::sampleCell(u"Label1", 1, u"D")};
-  forms::Label Label2{*this, frmDiseño_layout::sampleCell(u"Label2", 2, u"I")};
-  forms::Label Label3{*this, frmDiseño_layout::sampleCell(u"Label3", 3, u"S")};
-  forms::Label Label4{*this, frmDiseño_layout::sampleCell(u"Label4", 4, u"E")};
-  forms::Label Label5{*this, frmDiseño_layout::sampleCell(u"Label5", 5, u"Ñ")};
-  forms::Label Label6{*this, frmDiseño_layout::sampleCell(u"Label6", 6, u"O")};
+  forms::Label Label1{*this, frmDiseno_layout::sampleCell(u"Label1", 1, u"D")};
+  forms::Label Label2{*this, frmDiseno_layout::sampleCell(u"Label2", 2, u"I")};
+  forms::Label Label3{*this, frmDiseno_layout::sampleCell(u"Label3", 3, u"S")};
+  forms::Label Label4{*this, frmDiseno_layout::sampleCell(u"Label4", 4, u"E")};
+  forms::Label Label5{*this, frmDiseno_layout::sampleCell(u"Label5", 5, u"Ñ")};
+  forms::Label Label6{*this, frmDiseno_layout::sampleCell(u"Label6", 6, u"O")};
   forms::Label& sample(int k) { return numbered(k, Label1, Label2, Label3, Label4, Label5, Label6); }
-  forms::Line Line1{*this, frmDiseño_layout::sampleUnderline(u"Line1", 1)};
-  forms::Line Line2{*this, frmDiseño_layout::sampleUnderline(u"Line2", 2)};
-  forms::Line Line3{*this, frmDiseño_layout::sampleUnderline(u"Line3", 3)};
-  forms::Line Line4{*this, frmDiseño_layout::sampleUnderline(u"Line4", 4)};
-  forms::Line Line5{*this, frmDiseño_layout::sampleUnderline(u"Line5", 5)};
-  forms::Line Line6{*this, frmDiseño_layout::sampleUnderline(u"Line6", 6)};
+  forms::Line Line1{*this, frmDiseno_layout::sampleUnderline(u"Line1", 1)};
+  forms::Line Line2{*this, frmDiseno_layout::sampleUnderline(u"Line2", 2)};
+  forms::Line Line3{*this, frmDiseno_layout::sampleUnderline(u"Line3", 3)};
+  forms::Line Line4{*this, frmDiseno_layout::sampleUnderline(u"Line4", 4)};
+  forms::Line Line5{*this, frmDiseno_layout::sampleUnderline(u"Line5", 5)};
+  forms::Line Line6{*this, frmDiseno_layout::sampleUnderline(u"Line6", 6)};
 
   // The three designs.
   forms::Shape Shape5{*this,
