@@ -5,23 +5,13 @@
 #include <utility>
 
 #include "board/BackgroundFile.h"
+#include "board/EndLooks.h"
 #include "board/Palette.h"
 #include "forms/Runtime.h"
 
 namespace zandrio {
 
 namespace {
-
-using forms::RGB;
-
-constexpr forms::Colour kBlue = palette::Blue;
-constexpr forms::Colour kHoverGreen = palette::Green;
-constexpr forms::Colour kWhite = RGB(255, 255, 255);
-constexpr forms::Colour kRed = RGB(255, 0, 0);
-constexpr forms::Colour kGreen = RGB(0, 255, 0);
-
-constexpr forms::StringView kSaved = u"¡SALVADO!";
-constexpr forms::StringView kDead = u"¡MUERTO!";
 
 constexpr std::array<forms::StringView, 9> kPlayerCaptions = {u"Jugador 1", u"Jugador 2", u"Jugador 3",
                                                               u"Jugador 4", u"Jugador 5", u"Jugador 6",
@@ -57,20 +47,7 @@ bool filled(const forms::Label& strikeBox) { return !strikeBox.caption().empty()
 
 }  // namespace
 
-frmZandrio::frmZandrio(Game& game)
-    : FormOf(game.rt, {.name = u"frmZandrio",
-                       .caption = u"ZANDRIO",
-                       .clientWidth = 12255,
-                       .clientHeight = 5925,
-                       .backColor = kWhite,
-                       .border = forms::BorderStyle::Sizable,
-                       .controlBox = true,
-                       .minButton = true,
-                       .maxButton = false,
-                       .icon = forms::FormIcon::Program,
-                       .centred = true,
-                       .keepsPlace = true}),
-      g(game) {}
+frmZandrio::frmZandrio(Game& game) : FormOf(game.rt, frmZandrio_layout::kWindow), g(game) {}
 
 void frmZandrio::wire() {
   auto& k = c();
@@ -124,42 +101,6 @@ void frmZandrio::wire() {
   k.tmrZandrio.onTimer = [this] { tmrZandrio_Timer(); };
 }
 
-forms::Label& frmZandrio::lblStrike(int k) {
-  auto& b = c();
-  switch (k) {
-    case 1:
-      return b.lblStrike1;
-    case 2:
-      return b.lblStrike2;
-    case 3:
-      return b.lblStrike3;
-    case 4:
-      return b.lblStrike4;
-    case 5:
-      return b.lblStrike5;
-    case 6:
-      return b.lblStrike6;
-    case 7:
-      return b.lblStrike7;
-    default:
-      return b.lblStrike8;
-  }
-}
-
-forms::Shape& frmZandrio::shpPaso(int step) {
-  auto& b = c();
-  switch (step) {
-    case 1:
-      return b.shpPaso1;
-    case 2:
-      return b.shpPaso2;
-    case 3:
-      return b.shpPaso3;
-    default:
-      return b.shpPaso4;
-  }
-}
-
 forms::CommandButton& frmZandrio::twinOfThisGame() {
   return blnUseImitacion ? c().cmdImitacion : c().cmdNewGame;
 }
@@ -173,15 +114,15 @@ void frmZandrio::Form_Load() {
   setHeight(6165);  // the outer height, menu bar included
 
   // The board's own blue over the design's system highlight.
-  k.lblPlayer.setBackColor(kBlue);
-  k.lblPlayer2.setBackColor(kBlue);
-  k.cmdMore.setBackColor(kBlue);
-  k.cmdMore2.setBackColor(kBlue);
-  k.cmdOk.setBackColor(kBlue);
-  k.Line1.setBorderColor(kBlue);
-  k.Line2.setBorderColor(kBlue);
-  k.lblShape.setBackColor(kBlue);
-  k.txtTheme.setBackColor(kBlue);
+  k.lblPlayer.setBackColor(palette::kBlue);
+  k.lblPlayer2.setBackColor(palette::kBlue);
+  k.cmdMore.setBackColor(palette::kBlue);
+  k.cmdMore2.setBackColor(palette::kBlue);
+  k.cmdOk.setBackColor(palette::kBlue);
+  k.Line1.setBorderColor(palette::kBlue);
+  k.Line2.setBorderColor(palette::kBlue);
+  k.lblShape.setBackColor(palette::kBlue);
+  k.txtTheme.setBackColor(palette::kBlue);
 
   // A drawn theme does not survive into a new game; a typed one does.
   if (m.blnThemeFromBank) m.strTheme.clear();
@@ -326,12 +267,12 @@ void frmZandrio::tmrPasos_Timer() {
   const Module1& m = g.m;
   if (m.blnShowSteps) {
     if (intStep >= 1 && intStep <= 4)
-      for (int step = 1; step <= 4; ++step) shpPaso(step).setVisible(step == intStep);
+      for (int step = 1; step <= 4; ++step) k.shpPaso(step).setVisible(step == intStep);
   } else {
-    for (int step = 1; step <= 4; ++step) shpPaso(step).setVisible(false);
+    for (int step = 1; step <= 4; ++step) k.shpPaso(step).setVisible(false);
   }
   if (m.blnGuessingOpen) intStep = k.cmdOk.enabled() ? 4 : 3;
-  if (k.lblGame.caption() == kDead || k.lblGame.caption() == kSaved) intStep = 1;
+  if (k.lblGame.caption() == kDeathLook.status || k.lblGame.caption() == kWinLook.status) intStep = 1;
 }
 
 void frmZandrio::tmrSusp_Timer() {
@@ -380,54 +321,54 @@ void frmZandrio::mnuHelpAbout_Click() {
   if (g.w.frmAcerca) g.w.frmAcerca->show();
 }
 
-void frmZandrio::cmdGame_MouseMove() { c().cmdGame.setBackColor(kBlue); }
-void frmZandrio::cmdNewGame_MouseMove() { c().cmdNewGame.setBackColor(kBlue); }
-void frmZandrio::cmdImitacion_MouseMove() { c().cmdImitacion.setBackColor(kBlue); }
+void frmZandrio::cmdGame_MouseMove() { c().cmdGame.setBackColor(palette::kBlue); }
+void frmZandrio::cmdNewGame_MouseMove() { c().cmdNewGame.setBackColor(palette::kBlue); }
+void frmZandrio::cmdImitacion_MouseMove() { c().cmdImitacion.setBackColor(palette::kBlue); }
 
 void frmZandrio::cmdMore_MouseMove() {
-  c().cmdMore.setBackColor(kHoverGreen);
-  c().cmdMore2.setBackColor(kHoverGreen);
+  c().cmdMore.setBackColor(palette::kGreen);
+  c().cmdMore2.setBackColor(palette::kGreen);
 }
 
 void frmZandrio::cmdMore2_MouseMove() { cmdMore_MouseMove(); }
 
-void frmZandrio::cmdOk_MouseMove() { c().cmdOk.setBackColor(kHoverGreen); }
+void frmZandrio::cmdOk_MouseMove() { c().cmdOk.setBackColor(palette::kGreen); }
 
 void frmZandrio::lblPlayer_MouseMove() {
   auto& k = c();
-  if (k.lblPlayer.backColor() != kBlue) return;
-  k.lblPlayer.setBackColor(kHoverGreen);
-  k.lblPlayer2.setBackColor(kHoverGreen);
+  if (k.lblPlayer.backColor() != palette::kBlue) return;
+  k.lblPlayer.setBackColor(palette::kGreen);
+  k.lblPlayer2.setBackColor(palette::kGreen);
 }
 
 void frmZandrio::lblPlayer2_MouseMove() { lblPlayer_MouseMove(); }
 
 void frmZandrio::txtTheme_MouseMove() {
   auto& k = c();
-  if (k.lblShape.backColor() != kBlue) return;
-  k.lblShape.setBackColor(kHoverGreen);
-  k.txtTheme.setBackColor(kHoverGreen);
+  if (k.lblShape.backColor() != palette::kBlue) return;
+  k.lblShape.setBackColor(palette::kGreen);
+  k.txtTheme.setBackColor(palette::kGreen);
 }
 
 void frmZandrio::lblShape_MouseMove() { txtTheme_MouseMove(); }
 
 void frmZandrio::Form_MouseMove() {
   auto& k = c();
-  k.cmdGame.setBackColor(kWhite);
-  k.cmdNewGame.setBackColor(kWhite);
-  k.cmdImitacion.setBackColor(kWhite);
-  if (k.cmdOk.backColor() == kHoverGreen) k.cmdOk.setBackColor(kBlue);
-  if (k.cmdMore.backColor() == kHoverGreen) {
-    k.cmdMore.setBackColor(kBlue);
-    k.cmdMore2.setBackColor(kBlue);
+  k.cmdGame.setBackColor(palette::kWhite);
+  k.cmdNewGame.setBackColor(palette::kWhite);
+  k.cmdImitacion.setBackColor(palette::kWhite);
+  if (k.cmdOk.backColor() == palette::kGreen) k.cmdOk.setBackColor(palette::kBlue);
+  if (k.cmdMore.backColor() == palette::kGreen) {
+    k.cmdMore.setBackColor(palette::kBlue);
+    k.cmdMore2.setBackColor(palette::kBlue);
   }
-  if (k.lblPlayer.backColor() == kHoverGreen) {
-    k.lblPlayer.setBackColor(kBlue);
-    k.lblPlayer2.setBackColor(kBlue);
+  if (k.lblPlayer.backColor() == palette::kGreen) {
+    k.lblPlayer.setBackColor(palette::kBlue);
+    k.lblPlayer2.setBackColor(palette::kBlue);
   }
-  if (k.lblShape.backColor() == kHoverGreen) {
-    k.lblShape.setBackColor(kBlue);
-    k.txtTheme.setBackColor(kBlue);
+  if (k.lblShape.backColor() == palette::kGreen) {
+    k.lblShape.setBackColor(palette::kBlue);
+    k.txtTheme.setBackColor(palette::kBlue);
   }
 }
 
@@ -438,7 +379,7 @@ void frmZandrio::tmrWord_Timer() {
   const Module1& m = g.m;
   if (m.blnThemeUpdated) k.tmrTheme.setEnabled(true);
   k.lblWords.setCaption(m.strPhrase);
-  for (int i = 1; i <= board_design::kCells && m.intPhraseLength >= i; ++i) {
+  for (int i = 1; i <= frmZandrio_layout::kCells && m.intPhraseLength >= i; ++i) {
     strSlotChar = forms::charAt(k.lblWords.caption(), i);
     k.lblLetter(i).setCaption(strSlotChar);
     k.lnLetter(i).setVisible(strSlotChar != u" ");
@@ -453,25 +394,23 @@ void frmZandrio::tmrTheme_Timer() {
 }
 
 void frmZandrio::tmrDiseño_Timer() {
-  static constexpr std::array<forms::Colour, 5> kColoresByRemainder = {
-      RGB(0, 0, 255), RGB(255, 0, 0), RGB(255, 128, 0), RGB(255, 255, 0), RGB(0, 255, 0)};
   auto& k = c();
   const Module1& m = g.m;
-  for (int i = 1; i <= board_design::kCells; ++i) {
+  for (int i = 1; i <= frmZandrio_layout::kCells; ++i) {
     forms::Label& cell = k.lblLetter(i);
     cell.setTransparent(m.blnTransparentLetters);
     switch (m.intLetterDesign) {
       case 0:
-        cell.setBackColor(RGB(255, 255, 255));
-        cell.setForeColor(RGB(0, 0, 0));
+        cell.setBackColor(palette::kWhite);
+        cell.setForeColor(palette::kBlack);
         break;
       case 1:
-        cell.setBackColor(kColoresByRemainder[static_cast<std::size_t>(i % 5)]);
-        cell.setForeColor(RGB(0, 0, 0));
+        cell.setBackColor(palette::coloresCell(i));
+        cell.setForeColor(palette::kBlack);
         break;
       case 2:
-        cell.setBackColor(RGB(0, 0, 0));
-        cell.setForeColor(RGB(255, 255, 255));
+        cell.setBackColor(palette::kBlack);
+        cell.setForeColor(palette::kWhite);
         break;
       default:
         break;
@@ -494,7 +433,7 @@ void frmZandrio::cmdOk_Click() {
   cmdReLetra_Click();
 
   if (!blnLetterRepeated) {
-    for (int i = 1; i <= board_design::kCells; ++i) {
+    for (int i = 1; i <= frmZandrio_layout::kCells; ++i) {
       if (k.lnLetter(i).visible() && k.lblLetter(i).caption() == strGuessLetter) {
         k.lblLetter(i).setVisible(true);
         intLettersFound = static_cast<std::int16_t>(intLettersFound + 1);
@@ -531,12 +470,12 @@ void frmZandrio::cmdReLetra_Click() {
 
 void frmZandrio::cmdStrikes_Click() {
   if (intGuessHit != 0) return;
+  auto& k = c();
   for (int box = 1; box <= 8; ++box) {
-    if (filled(lblStrike(box))) continue;
-    auto& k = c();
-    lblStrike(box).setCaption(strGuessLetter);
-    k.Line1.setBorderColor(kRed);
-    k.Line2.setBorderColor(kRed);
+    if (filled(k.lblStrike(box))) continue;
+    k.lblStrike(box).setCaption(strGuessLetter);
+    k.Line1.setBorderColor(palette::kPureRed);
+    k.Line2.setBorderColor(palette::kPureRed);
     if (box <= 7) {
       // Each miss gets its whole flash, also one that follows another closely.
       k.tmrStrike.setEnabled(false);
@@ -548,8 +487,8 @@ void frmZandrio::cmdStrikes_Click() {
 
 void frmZandrio::tmrStrike_Timer() {
   auto& k = c();
-  k.Line1.setBorderColor(kBlue);
-  k.Line2.setBorderColor(kBlue);
+  k.Line1.setBorderColor(palette::kBlue);
+  k.Line2.setBorderColor(palette::kBlue);
   k.tmrStrike.setEnabled(false);
 }
 
@@ -562,14 +501,14 @@ void frmZandrio::tmrPermit_Timer() {
 
   if (m.blnPhraseGuessPending) {
     if (m.strPhraseGuess == m.strPhrase) {
-      for (int box = 1; box <= 8; ++box) lblStrike(box).setCaption(u"");
+      for (int box = 1; box <= 8; ++box) k.lblStrike(box).setCaption(u"");
       intLettersFound = m.intLettersToFind;
-      for (int i = 1; i <= board_design::kCells; ++i)
+      for (int i = 1; i <= frmZandrio_layout::kCells; ++i)
         if (k.lnLetter(i).visible()) k.lblLetter(i).setVisible(true);
       cmdWin_Click();
     } else {
       for (int box = 1; box <= 8; ++box)
-        lblStrike(box).setCaption(kDeathStrikes[static_cast<std::size_t>(box - 1)]);
+        k.lblStrike(box).setCaption(kDeathStrikes[static_cast<std::size_t>(box - 1)]);
     }
   }
   m.blnPhraseGuessPending = false;
@@ -585,32 +524,41 @@ void frmZandrio::cmdWin_Click() {
 
   if (intLettersFound != m.intLettersToFind) return;
 
+  endGame(kWinLook);
+}
+
+// What a win and a death share: the look's captions and colours, the marks
+// beside the head hidden, the letter entry closed, and the focus on this
+// game's "NUEVO JUEGO".
+void frmZandrio::endGame(const EndLook& look) {
   auto& k = c();
-  k.lblGame.setCaption(kSaved);
-  for (int box = 1; box <= 8; ++box) lblStrike(box).setBackColor(kHoverGreen);
-  k.lblPlayer.setBackColor(kGreen);
-  k.lblPlayer2.setBackColor(kGreen);
-  k.lblGame.setForeColor(kGreen);
-  k.Line1.setBorderColor(kGreen);
-  k.Line2.setBorderColor(kGreen);
-  for (int step = 1; step <= 4; ++step) shpPaso(step).setBorderColor(kGreen);
-  k.prt7.setCaption(u"- -");
+  k.lblGame.setCaption(look.status);
+  k.lblGame.setForeColor(look.board);
+  k.prt7.setCaption(look.face);
   k.Line4.setVisible(false);
   k.Line5.setVisible(false);
   k.Line6.setVisible(false);
-  k.cmdMore.setBackColor(kGreen);
-  k.cmdMore2.setBackColor(kGreen);
-  k.cmdOk.setBackColor(kGreen);
-  k.cmdConfirm.setBackColor(kGreen);
-  k.txtLetter.setBackColor(RGB(192, 255, 192));
-  k.txtTheme.setBackColor(RGB(128, 255, 128));
-  k.lblShape.setBackColor(RGB(128, 255, 128));
-  m.blnGuessingOpen = false;
-  intStep = 1;
+  for (int box = 1; box <= 8; ++box) k.lblStrike(box).setBackColor(look.strikeBoxes);
+  k.lblPlayer.setBackColor(look.board);
+  k.lblPlayer2.setBackColor(look.board);
+  k.Line1.setBorderColor(look.board);
+  k.Line2.setBorderColor(look.board);
+  for (int step = 1; step <= 4; ++step) k.shpPaso(step).setBorderColor(look.board);
+  k.cmdMore.setBackColor(look.board);
+  k.cmdMore2.setBackColor(look.board);
+  k.cmdOk.setBackColor(look.board);
+  k.cmdConfirm.setBackColor(look.board);
+  k.txtTheme.setBackColor(look.themeBar);
+  k.lblShape.setBackColor(look.themeBar);
+  k.txtLetter.setBackColor(look.letterBox);
+
+  g.m.blnGuessingOpen = false;
+  intStep = look.step;
   k.cmdOk.setEnabled(false);
   k.cmdMore.setEnabled(false);
   k.cmdMore2.setEnabled(false);
   k.txtLetter.setEnabled(false);
+  // With the board disabled behind the whole-phrase dialog the focus stays where it is.
   twinOfThisGame().setFocus();
 }
 
@@ -618,7 +566,6 @@ void frmZandrio::cmdWin_Click() {
 
 void frmZandrio::tmrZandrio_Timer() {
   auto& k = c();
-  Module1& m = g.m;
 
   const bool head = filled(k.lblStrike1);
   k.prt1.setVisible(head);
@@ -629,7 +576,7 @@ void frmZandrio::tmrZandrio_Timer() {
   k.prt4.setVisible(filled(k.lblStrike4));
   k.prt5.setVisible(filled(k.lblStrike5));
   k.prt6.setVisible(filled(k.lblStrike6));
-  if (filled(k.lblStrike7) && k.lblGame.caption() != kSaved) {
+  if (filled(k.lblStrike7) && k.lblGame.caption() != kWinLook.status) {
     k.prt7.setCaption(u"o o");
     k.Line4.setVisible(true);
     k.Line5.setVisible(true);
@@ -637,53 +584,19 @@ void frmZandrio::tmrZandrio_Timer() {
   }
   if (!filled(k.lblStrike8)) return;
 
-  // The death.
+  // The death: the stool gone, the figure dropped, the answer shown, the board red.
   k.prt8.setVisible(false);
-  k.lblGame.setCaption(kDead);
-  k.cmdOk.setEnabled(false);
-  k.cmdMore.setEnabled(false);
-  k.cmdMore2.setEnabled(false);
-  k.txtLetter.setEnabled(false);
-  k.LnSoga2.setY1(2400);
-  k.LnSoga2.setY2(2400);
-  k.prt1.setTop(1800);
-  k.prt2.setY1(2400);
-  k.prt2.setY2(3240);
-  k.prt3.setY1(2400);
-  k.prt3.setY2(3360);
-  k.prt3.setX2(1800);
-  k.prt4.setY1(2400);
-  k.prt4.setY2(3360);
-  k.prt4.setX2(2040);
-  k.prt5.setY1(3240);
-  k.prt5.setY2(4440);
-  k.prt6.setY1(3240);
-  k.prt6.setY2(4440);
-  k.prt7.setTop(1980);
-  k.prt7.setCaption(u"x x");
-  k.Line4.setVisible(false);
-  k.Line5.setVisible(false);
-  k.Line6.setVisible(false);
-  for (int box = 1; box <= 8; ++box) lblStrike(box).setBackColor(palette::Red);
-  k.lblPlayer.setBackColor(kRed);
-  k.lblPlayer2.setBackColor(kRed);
-  k.txtTheme.setBackColor(RGB(237, 28, 36));
-  k.lblShape.setBackColor(RGB(237, 28, 36));
-  k.lblGame.setForeColor(kRed);
-  k.Line1.setBorderColor(kRed);
-  k.Line2.setBorderColor(kRed);
-  for (int step = 1; step <= 4; ++step) shpPaso(step).setBorderColor(kRed);
-  k.cmdMore.setBackColor(kRed);
-  k.cmdMore2.setBackColor(kRed);
-  k.cmdOk.setBackColor(kRed);
-  k.cmdConfirm.setBackColor(kRed);
-  k.txtLetter.setBackColor(RGB(255, 192, 192));
-  m.blnGuessingOpen = false;
-  intStep = 5;
+  k.prt1.setTop(kDroppedPose.headTop);
+  k.prt7.setTop(kDroppedPose.faceTop);
+  for (const DroppedLine& part : kDroppedPose.lines) {
+    forms::Line& line = k.*part.line;
+    line.setY1(part.y1);
+    line.setY2(part.y2);
+    if (part.x2) line.setX2(*part.x2);
+  }
   k.lblRe.setVisible(true);
   k.lblWords.setVisible(true);
-  // With the board disabled behind the whole-phrase dialog the focus stays where it is.
-  twinOfThisGame().setFocus();
+  endGame(kDeathLook);
   k.tmrZandrio.setEnabled(false);
 }
 

@@ -11,6 +11,8 @@
 
 namespace zandrio {
 
+struct EndLook;
+
 class frmZandrio : public forms::FormOf<frmZandrioControls> {
  public:
   explicit frmZandrio(Game& game);
@@ -89,9 +91,8 @@ class frmZandrio : public forms::FormOf<frmZandrioControls> {
   void tmrPermit_Timer();
   void cmdWin_Click();
   void tmrZandrio_Timer();
+  void endGame(const EndLook& look);  // the win's or the death's look, the entry closed
 
-  forms::Label& lblStrike(int k);
-  forms::Shape& shpPaso(int step);
   forms::CommandButton& twinOfThisGame();
 
   Game& g;

@@ -1,7 +1,10 @@
 #pragma once
-// The board's layout sheet: every control of frmZandrio with its design look
-// and state, back to front. Places and sizes in twips.
+// The board's layout sheet: the window, then every control with its design
+// look and state, back to front. Places and sizes in twips.
 
+#include "board/Fonts.h"
+#include "board/Numbered.h"
+#include "board/Palette.h"
 #include "forms/Colour.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
@@ -9,17 +12,26 @@
 
 namespace zandrio {
 
-namespace board_design {
+namespace frmZandrio_layout {
 
 using forms::RGB;
-namespace sys = forms::sys;
-namespace fonts = forms::fonts;
 
-constexpr forms::Colour kNavy = RGB(0, 0, 64);
-constexpr forms::Colour kHintBlue = RGB(0, 0, 255);
+// The client height is the design's: the load sets the outer height, menu bar included.
+inline constexpr forms::FormDesign kWindow = {.name = u"frmZandrio",
+                                              .caption = u"ZANDRIO",
+                                              .clientWidth = 12255,
+                                              .clientHeight = 5925,
+                                              .backColor = palette::kWhite,
+                                              .border = forms::BorderStyle::Sizable,
+                                              .controlBox = true,
+                                              .minButton = true,
+                                              .maxButton = false,
+                                              .icon = forms::FormIcon::Program,
+                                              .centred = true,
+                                              .keepsPlace = true};
+
 constexpr forms::Colour kGallowsWood = RGB(64, 0, 0);
 constexpr forms::Colour kRope = RGB(192, 192, 0);
-constexpr forms::Colour kAnswerRed = RGB(192, 0, 0);
 
 constexpr int kCells = 42;
 constexpr int kCellsPerRow = 14;
@@ -28,15 +40,15 @@ constexpr int kCellsPerRow = 14;
 constexpr forms::LabelDesign strikeBox(const char16_t* name, int k) {
   return {.name = name,
           .at = {3360 + 720 * (k - 1), 120, 615, 735},
-          .font = {fonts::Calibri, 27.75},
-          .foreColor = forms::colours::White,
-          .backColor = sys::Highlight,
+          .font = fonts::calibri(27.75),
+          .foreColor = palette::kWhite,
+          .backColor = forms::sys::Highlight,
           .align = forms::Align::Center};
 }
 constexpr forms::ShapeDesign strikeFrame(const char16_t* name, int k) {
   return {.name = name,
           .at = {3360 + 720 * (k - 1), 120, 615, 735},
-          .borderColor = k <= 4 ? kNavy : forms::colours::Black};
+          .borderColor = k <= 4 ? palette::kNavy : palette::kBlack};
 }
 
 // Letter cell i (1 to 42) and its underline, three rows of 14.
@@ -46,8 +58,8 @@ constexpr int cellTop(int i) { return 2160 + 720 * ((i - 1) / kCellsPerRow); }
 constexpr forms::LabelDesign letterCell(int i) {
   return {.name = u"lblLetter",
           .at = {cellLeft(i), cellTop(i), 495, 495},
-          .font = {fonts::ArialRounded, 20.25},
-          .backColor = forms::colours::White,
+          .font = fonts::rounded(20.25),
+          .backColor = palette::kWhite,
           .align = forms::Align::Center,
           .visible = false};
 }
@@ -95,8 +107,8 @@ inline forms::CommandButtonDesign gameButton(const char16_t* name, const char16_
   return {.name = name,
           .at = {8940, 4500, 3015, 420},
           .caption = caption,
-          .font = {fonts::ArialRounded, 12},
-          .backColor = forms::colours::White,
+          .font = fonts::rounded(12),
+          .backColor = palette::kWhite,
           .graphical = true,
           .visible = visible};
 }
@@ -106,7 +118,7 @@ inline forms::CommandButtonDesign internalButton(const char16_t* name, const cha
   return {.name = name, .parent = frame, .at = {left, 120, 735, 255}, .caption = caption, .visible = visible};
 }
 
-}  // namespace board_design
+}  // namespace frmZandrio_layout
 
 struct frmZandrioControls : forms::ControlSet {
   explicit frmZandrioControls(forms::Form& f) : ControlSet(f) {}
@@ -115,19 +127,19 @@ struct frmZandrioControls : forms::ControlSet {
   forms::TextBox txtLetter{*this,
                            {.name = u"txtLetter",
                             .at = {130, 120, 920, 735},
-                            .font = {forms::fonts::ArialRounded, 32.25},
-                            .backColor = forms::colours::White,
+                            .font = fonts::rounded(32.25),
+                            .backColor = palette::kWhite,
                             .align = forms::Align::Center,
                             .border = false,
                             .maxLength = 1,
                             .enabled = false}};
   forms::Line Line8{
-      *this, {.name = u"Line8", .x1 = 1050, .y1 = 120, .x2 = 1050, .y2 = 860, .color = board_design::kNavy}};
+      *this, {.name = u"Line8", .x1 = 1050, .y1 = 120, .x2 = 1050, .y2 = 860, .color = palette::kNavy}};
   forms::Label cmdMore2{*this,
                         {.name = u"cmdMore2",
                          .at = {1070, 120, 255, 120},
                          .caption = u"+",
-                         .font = {forms::fonts::Calibri, 20.25},
+                         .font = fonts::calibri(20.25),
                          .backColor = forms::sys::Highlight,
                          .align = forms::Align::Center,
                          .enabled = false}};
@@ -135,8 +147,8 @@ struct frmZandrioControls : forms::ControlSet {
                        {.name = u"cmdMore",
                         .at = {1070, 240, 255, 615},
                         .caption = u"!",
-                        .font = {forms::fonts::ArialRounded, 18},
-                        .foreColor = forms::colours::White,
+                        .font = fonts::rounded(18),
+                        .foreColor = palette::kWhite,
                         .backColor = forms::sys::Highlight,
                         .align = forms::Align::Center,
                         .enabled = false}};
@@ -144,7 +156,7 @@ struct frmZandrioControls : forms::ControlSet {
   forms::Shape shpPaso3{*this,
                         {.name = u"shpPaso3",
                          .at = {90, 80, 1260, 825},
-                         .borderColor = board_design::kHintBlue,
+                         .borderColor = palette::kPureBlue,
                          .borderWidth = 3,
                          .visible = false}};
   // Disabled at design, as the empty letter box leaves it from the first tick of the permit on.
@@ -152,45 +164,49 @@ struct frmZandrioControls : forms::ControlSet {
                            {.name = u"cmdOk",
                             .at = {1430, 120, 1695, 735},
                             .caption = u"OK",
-                            .font = {forms::fonts::ArialRounded, 15.75},
-                            .foreColor = forms::colours::White,
+                            .font = fonts::rounded(15.75),
+                            .foreColor = palette::kWhite,
                             .backColor = forms::sys::Highlight,
                             .enabled = false}};
   forms::Shape Shape13{*this, {.name = u"Shape13", .at = {1410, 110, 1730, 765}}};
   forms::Shape shpPaso4{*this,
                         {.name = u"shpPaso4",
                          .at = {1380, 80, 1785, 825},
-                         .borderColor = board_design::kHintBlue,
+                         .borderColor = palette::kPureBlue,
                          .borderWidth = 3,
                          .visible = false}};
-  forms::Label lblStrike1{*this, board_design::strikeBox(u"lblStrike1", 1)};
-  forms::Label lblStrike2{*this, board_design::strikeBox(u"lblStrike2", 2)};
-  forms::Label lblStrike3{*this, board_design::strikeBox(u"lblStrike3", 3)};
-  forms::Label lblStrike4{*this, board_design::strikeBox(u"lblStrike4", 4)};
-  forms::Label lblStrike5{*this, board_design::strikeBox(u"lblStrike5", 5)};
-  forms::Label lblStrike6{*this, board_design::strikeBox(u"lblStrike6", 6)};
-  forms::Label lblStrike7{*this, board_design::strikeBox(u"lblStrike7", 7)};
-  forms::Label lblStrike8{*this, board_design::strikeBox(u"lblStrike8", 8)};
-  forms::Shape Shape1{*this, board_design::strikeFrame(u"Shape1", 1)};
-  forms::Shape Shape2{*this, board_design::strikeFrame(u"Shape2", 2)};
-  forms::Shape Shape3{*this, board_design::strikeFrame(u"Shape3", 3)};
-  forms::Shape Shape4{*this, board_design::strikeFrame(u"Shape4", 4)};
-  forms::Shape Shape5{*this, board_design::strikeFrame(u"Shape5", 5)};
-  forms::Shape Shape6{*this, board_design::strikeFrame(u"Shape6", 6)};
-  forms::Shape Shape7{*this, board_design::strikeFrame(u"Shape7", 7)};
-  forms::Shape Shape8{*this, board_design::strikeFrame(u"Shape8", 8)};
+  forms::Label lblStrike1{*this, frmZandrio_layout::strikeBox(u"lblStrike1", 1)};
+  forms::Label lblStrike2{*this, frmZandrio_layout::strikeBox(u"lblStrike2", 2)};
+  forms::Label lblStrike3{*this, frmZandrio_layout::strikeBox(u"lblStrike3", 3)};
+  forms::Label lblStrike4{*this, frmZandrio_layout::strikeBox(u"lblStrike4", 4)};
+  forms::Label lblStrike5{*this, frmZandrio_layout::strikeBox(u"lblStrike5", 5)};
+  forms::Label lblStrike6{*this, frmZandrio_layout::strikeBox(u"lblStrike6", 6)};
+  forms::Label lblStrike7{*this, frmZandrio_layout::strikeBox(u"lblStrike7", 7)};
+  forms::Label lblStrike8{*this, frmZandrio_layout::strikeBox(u"lblStrike8", 8)};
+  forms::Label& lblStrike(int k) {
+    return numbered(k, lblStrike1, lblStrike2, lblStrike3, lblStrike4, lblStrike5, lblStrike6, lblStrike7,
+                    lblStrike8);
+  }
+  forms::Shape Shape1{*this, frmZandrio_layout::strikeFrame(u"Shape1", 1)};
+  forms::Shape Shape2{*this, frmZandrio_layout::strikeFrame(u"Shape2", 2)};
+  forms::Shape Shape3{*this, frmZandrio_layout::strikeFrame(u"Shape3", 3)};
+  forms::Shape Shape4{*this, frmZandrio_layout::strikeFrame(u"Shape4", 4)};
+  forms::Shape Shape5{*this, frmZandrio_layout::strikeFrame(u"Shape5", 5)};
+  forms::Shape Shape6{*this, frmZandrio_layout::strikeFrame(u"Shape6", 6)};
+  forms::Shape Shape7{*this, frmZandrio_layout::strikeFrame(u"Shape7", 7)};
+  forms::Shape Shape8{*this, frmZandrio_layout::strikeFrame(u"Shape8", 8)};
   forms::Label lblPlayer{*this,
                          {.name = u"lblPlayer",
                           .at = {9120, 240, 3015, 615},
                           .caption = u"Jugador 1",
-                          .font = {forms::fonts::ArialRounded, 21.75},
-                          .foreColor = forms::colours::White,
+                          .font = fonts::rounded(21.75),
+                          .foreColor = palette::kWhite,
                           .backColor = forms::sys::Highlight,
                           .align = forms::Align::Center}};
   forms::Label lblPlayer2{
       *this, {.name = u"lblPlayer2", .at = {9120, 120, 3015, 135}, .backColor = forms::sys::Highlight}};
-  forms::Shape Shape11{
-      *this, {.name = u"Shape11", .at = {9120, 120, 3015, 735}, .borderColor = board_design::kNavy}};
+  forms::Shape Shape11{*this,
+                       {.name = u"Shape11", .at = {9120, 120, 3015, 735}, .borderColor = palette::kNavy}};
 
   // --- Frame lines
   forms::Line Line2{*this,
@@ -211,8 +227,8 @@ struct frmZandrioControls : forms::ControlSet {
                      .width = 5}};
 
   // --- Gallows panel: the scenery, then the figure (rope and limbs under the head, the face on top)
-  forms::Shape Shape16{
-      *this, {.name = u"Shape16", .at = {120, 1080, 3015, 3975}, .borderColor = board_design::kNavy}};
+  forms::Shape Shape16{*this,
+                       {.name = u"Shape16", .at = {120, 1080, 3015, 3975}, .borderColor = palette::kNavy}};
   forms::Shape Plataforma{*this,
                           {.name = u"Plataforma",
                            .at = {240, 4680, 2775, 255},
@@ -224,20 +240,20 @@ struct frmZandrioControls : forms::ControlSet {
                       .at = {840, 1320, 135, 3375},
                       .borderWidth = 2,
                       .filled = true,
-                      .fillColor = board_design::kGallowsWood}};
+                      .fillColor = frmZandrio_layout::kGallowsWood}};
   forms::Shape Palo2{*this,
                      {.name = u"Palo2",
                       .at = {840, 1200, 1575, 135},
                       .borderWidth = 2,
                       .filled = true,
-                      .fillColor = board_design::kGallowsWood}};
+                      .fillColor = frmZandrio_layout::kGallowsWood}};
   forms::Line lnPalo1{*this,
                       {.name = u"lnPalo1",
                        .x1 = 960,
                        .y1 = 1800,
                        .x2 = 1440,
                        .y2 = 1320,
-                       .color = board_design::kGallowsWood,
+                       .color = frmZandrio_layout::kGallowsWood,
                        .width = 7}};
   forms::Line LnSoga1{*this,
                       {.name = u"LnSoga1",
@@ -245,7 +261,7 @@ struct frmZandrioControls : forms::ControlSet {
                        .y1 = 1200,
                        .x2 = 1920,
                        .y2 = 1920,
-                       .color = board_design::kRope,
+                       .color = frmZandrio_layout::kRope,
                        .width = 5}};
   forms::Shape prt8{*this,
                     {.name = u"prt8",
@@ -259,21 +275,21 @@ struct frmZandrioControls : forms::ControlSet {
                        .y1 = 2280,
                        .x2 = 1995,
                        .y2 = 2280,
-                       .color = board_design::kRope,
+                       .color = frmZandrio_layout::kRope,
                        .width = 7,
                        .visible = false}};
-  forms::Line prt2{*this, board_design::limb(u"prt2", 1920, 2280, 1920, 3120)};
-  forms::Line prt3{*this, board_design::limb(u"prt3", 1920, 2280, 1680, 3240)};
-  forms::Line prt4{*this, board_design::limb(u"prt4", 1920, 2280, 2160, 3240)};
-  forms::Line prt5{*this, board_design::limb(u"prt5", 1920, 3120, 1800, 4320)};
-  forms::Line prt6{*this, board_design::limb(u"prt6", 1920, 3120, 2040, 4320)};
+  forms::Line prt2{*this, frmZandrio_layout::limb(u"prt2", 1920, 2280, 1920, 3120)};
+  forms::Line prt3{*this, frmZandrio_layout::limb(u"prt3", 1920, 2280, 1680, 3240)};
+  forms::Line prt4{*this, frmZandrio_layout::limb(u"prt4", 1920, 2280, 2160, 3240)};
+  forms::Line prt5{*this, frmZandrio_layout::limb(u"prt5", 1920, 3120, 1800, 4320)};
+  forms::Line prt6{*this, frmZandrio_layout::limb(u"prt6", 1920, 3120, 2040, 4320)};
   forms::Shape prt1{*this,
                     {.name = u"prt1",
                      .at = {1560, 1680, 735, 615},
                      .shape = forms::ShapeKind::Circle,
                      .borderWidth = 3,
                      .filled = true,
-                     .fillColor = forms::colours::White,
+                     .fillColor = palette::kWhite,
                      .visible = false}};
   forms::Label prt7{*this,
                     {.name = u"prt7",
@@ -283,33 +299,33 @@ struct frmZandrioControls : forms::ControlSet {
                      .transparent = true,
                      .align = forms::Align::Center,
                      .visible = false}};
-  forms::Line Line4{*this, board_design::mark(u"Line4", 2040, 1800, 1560)};
-  forms::Line Line5{*this, board_design::mark(u"Line5", 2100, 1620, 1860)};
-  forms::Line Line6{*this, board_design::mark(u"Line6", 2160, 1920, 1680)};
+  forms::Line Line4{*this, frmZandrio_layout::mark(u"Line4", 2040, 1800, 1560)};
+  forms::Line Line5{*this, frmZandrio_layout::mark(u"Line5", 2100, 1620, 1860)};
+  forms::Line Line6{*this, frmZandrio_layout::mark(u"Line6", 2160, 1920, 1680)};
 
   // --- Theme bar and answer line
-  forms::Shape Shape10{
-      *this, {.name = u"Shape10", .at = {3360, 1080, 8775, 3975}, .borderColor = board_design::kNavy}};
+  forms::Shape Shape10{*this,
+                       {.name = u"Shape10", .at = {3360, 1080, 8775, 3975}, .borderColor = palette::kNavy}};
   forms::Label lblShape{
       *this, {.name = u"lblShape", .at = {3360, 1080, 8775, 540}, .backColor = forms::sys::Highlight}};
   forms::Label lblTema{*this,
                        {.name = u"lblTema",
                         .at = {3480, 1160, 1095, 390},
                         .caption = u" Tema:",
-                        .font = {forms::fonts::ArialRounded, 15.75},
-                        .foreColor = forms::colours::White,
+                        .font = fonts::rounded(15.75),
+                        .foreColor = palette::kWhite,
                         .transparent = true}};
   forms::Label lblTheme{*this,
                         {.name = u"lblTheme",
                          .at = {4560, 1155, 6735, 390},
-                         .font = {forms::fonts::ArialRounded, 15.75},
-                         .foreColor = forms::colours::White,
+                         .font = fonts::rounded(15.75),
+                         .foreColor = palette::kWhite,
                          .transparent = true}};
   forms::TextBox txtTheme{*this,
                           {.name = u"txtTheme",
                            .at = {4560, 1160, 6795, 390},
-                           .font = {forms::fonts::ArialRounded, 15.75},
-                           .foreColor = forms::colours::White,
+                           .font = fonts::rounded(15.75),
+                           .foreColor = palette::kWhite,
                            .backColor = forms::sys::Highlight,
                            .border = false,
                            .visible = false}};
@@ -317,7 +333,7 @@ struct frmZandrioControls : forms::ControlSet {
                                   {.name = u"cmdConfirm",
                                    .at = {11370, 1160, 685, 390},
                                    .caption = u"OK",
-                                   .font = {forms::fonts::ArialRounded, 12},
+                                   .font = fonts::rounded(12),
                                    .backColor = forms::RGB(192, 192, 255),
                                    .graphical = true,
                                    .enabled = false}};
@@ -325,31 +341,32 @@ struct frmZandrioControls : forms::ControlSet {
   forms::Shape shpPaso2{*this,
                         {.name = u"shpPaso2",
                          .at = {3400, 1110, 8685, 480},
-                         .borderColor = board_design::kHintBlue,
+                         .borderColor = palette::kPureBlue,
                          .borderWidth = 5,
                          .visible = false}};
   forms::Line Line3{
-      *this,
-      {.name = u"Line3", .x1 = 3360, .y1 = 1620, .x2 = 12120, .y2 = 1620, .color = board_design::kNavy}};
+      *this, {.name = u"Line3", .x1 = 3360, .y1 = 1620, .x2 = 12120, .y2 = 1620, .color = palette::kNavy}};
   forms::Label lblRe{*this,
                      {.name = u"lblRe",
                       .at = {3480, 1680, 1575, 375},
                       .caption = u"RESPUESTA:",
-                      .font = {forms::fonts::ArialRounded, 12},
-                      .foreColor = board_design::kAnswerRed,
+                      .font = fonts::rounded(12),
+                      .foreColor = palette::kDarkRed,
                       .transparent = true,
                       .visible = false}};
   forms::Label lblWords{*this,
                         {.name = u"lblWords",
                          .at = {5160, 1680, 6855, 375},
-                         .font = {forms::fonts::ArialRounded, 12},
-                         .foreColor = board_design::kAnswerRed,
+                         .font = fonts::rounded(12),
+                         .foreColor = palette::kDarkRed,
                          .transparent = true,
                          .visible = false}};
 
   // --- Letter grid: the cells, their underlines over them
-  forms::ControlArray<forms::Label> lblLetter{*this, board_design::kCells, board_design::letterCell};
-  forms::ControlArray<forms::Line> lnLetter{*this, board_design::kCells, board_design::letterUnderline};
+  forms::ControlArray<forms::Label> lblLetter{*this, frmZandrio_layout::kCells,
+                                              frmZandrio_layout::letterCell};
+  forms::ControlArray<forms::Line> lnLetter{*this, frmZandrio_layout::kCells,
+                                            frmZandrio_layout::letterUnderline};
 
   // --- Status caption and game buttons
   forms::Label lblGame{*this,
@@ -357,18 +374,22 @@ struct frmZandrioControls : forms::ControlSet {
                         .at = {3600, 4340, 4335, 615},
                         .caption = u"NUEVO JUEGO >>>",
                         .font = {forms::fonts::Calibri, 27.75, false, true},
-                        .foreColor = forms::RGB(0, 0, 192),
+                        .foreColor = palette::kDarkBlue,
                         .transparent = true}};
-  forms::CommandButton cmdGame{*this, board_design::gameButton(u"cmdGame", u"JUGAR", true)};
-  forms::CommandButton cmdNewGame{*this, board_design::gameButton(u"cmdNewGame", u"NUEVO JUEGO", false)};
-  forms::CommandButton cmdImitacion{*this, board_design::gameButton(u"cmdImitacion", u"NUEVO JUEGO", false)};
+  forms::CommandButton cmdGame{*this, frmZandrio_layout::gameButton(u"cmdGame", u"JUGAR", true)};
+  forms::CommandButton cmdNewGame{*this, frmZandrio_layout::gameButton(u"cmdNewGame", u"NUEVO JUEGO", false)};
+  forms::CommandButton cmdImitacion{*this,
+                                    frmZandrio_layout::gameButton(u"cmdImitacion", u"NUEVO JUEGO", false)};
   forms::Shape Shape15{*this, {.name = u"Shape15", .at = {8925, 4485, 3045, 450}}};
   forms::Shape shpPaso1{*this,
                         {.name = u"shpPaso1",
                          .at = {8880, 4440, 3135, 540},
-                         .borderColor = board_design::kHintBlue,
+                         .borderColor = palette::kPureBlue,
                          .borderWidth = 5,
                          .visible = false}};
+
+  // The step hints by their step: shpPaso1 to shpPaso4 lie apart on the sheet.
+  forms::Shape& shpPaso(int step) { return numbered(step, shpPaso1, shpPaso2, shpPaso3, shpPaso4); }
 
   // --- Internal controls, never seen
   forms::Label lblComillas{*this,
@@ -377,31 +398,27 @@ struct frmZandrioControls : forms::ControlSet {
                             .caption = u"\"\"",
                             .align = forms::Align::Center,
                             .visible = false}};
-  forms::Frame fraHidden{*this,
-                         {.name = u"fraHidden",
-                          .at = {120, 5160, 4935, 1335},
-                          .backColor = forms::colours::White,
-                          .visible = false}};
-  forms::ListBox List1{*this,
-                       {.name = u"List1",
-                        .parent = &fraHidden,
-                        .at = {120, 120, 1575, 285},
-                        .font = {forms::fonts::Calibri, 9.75}}};
+  forms::Frame fraHidden{
+      *this,
+      {.name = u"fraHidden", .at = {120, 5160, 4935, 1335}, .backColor = palette::kWhite, .visible = false}};
+  forms::ListBox List1{
+      *this,
+      {.name = u"List1", .parent = &fraHidden, .at = {120, 120, 1575, 285}, .font = fonts::calibri(9.75)}};
   forms::TextBox txtAlfa{
       *this, {.name = u"txtAlfa", .parent = &fraHidden, .at = {120, 960, 4695, 285}, .visible = false}};
-  forms::CommandButton cmdReLetra{*this,
-                                  board_design::internalButton(u"cmdReLetra", u"ReLetra", 4080, &fraHidden)};
+  forms::CommandButton cmdReLetra{
+      *this, frmZandrio_layout::internalButton(u"cmdReLetra", u"ReLetra", 4080, &fraHidden)};
   forms::CommandButton cmdWin{*this,
                               {.name = u"cmdWin",
                                .parent = &fraHidden,
                                .at = {3360, 120, 735, 255},
                                .caption = u"Win",
-                               .backColor = forms::RGB(0, 255, 0),
+                               .backColor = palette::kPureGreen,
                                .visible = false}};
-  forms::CommandButton cmdStrikes{*this,
-                                  board_design::internalButton(u"cmdStrikes", u"Strkes", 2640, &fraHidden)};
-  forms::CommandButton cmdLoad{*this,
-                               board_design::internalButton(u"cmdLoad", u"Load", 1800, &fraHidden, true)};
+  forms::CommandButton cmdStrikes{
+      *this, frmZandrio_layout::internalButton(u"cmdStrikes", u"Strkes", 2640, &fraHidden)};
+  forms::CommandButton cmdLoad{
+      *this, frmZandrio_layout::internalButton(u"cmdLoad", u"Load", 1800, &fraHidden, true)};
 
   // --- Timers (periods in milliseconds)
   forms::Timer tmrAuto{*this, {.name = u"tmrAuto", .interval = 10}};

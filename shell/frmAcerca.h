@@ -1,43 +1,12 @@
 #pragma once
 // The about window: the logo, the product name, the version and the credit.
+// Its layout is frmAcerca_layout.h; it has no handlers.
 
 #include "board/Game.h"
-#include "forms/Controls.h"
-#include "forms/Design.h"
 #include "forms/Form.h"
-#include "forms/Picture.h"
+#include "shell/frmAcerca_layout.h"
 
 namespace zandrio {
-
-namespace about_design {
-forms::Picture logoPicture();
-constexpr forms::LabelDesign centredLine(const char16_t* name, forms::Place at, forms::StringView caption,
-                                         double size) {
-  return {.name = name,
-          .at = at,
-          .caption = caption,
-          .font = {forms::fonts::Calibri, size},
-          .foreColor = forms::colours::Black,
-          .transparent = true,
-          .align = forms::Align::Center};
-}
-}  // namespace about_design
-
-struct frmAcercaControls : forms::ControlSet {
-  explicit frmAcercaControls(forms::Form& f) : ControlSet(f) {}
-
-  forms::Image Image1{*this,
-                      {.name = u"Image1",
-                       .at = {2040, 360, 1215, 1200},
-                       .picture = about_design::logoPicture(),
-                       .stretch = true}};
-  forms::Shape Shape1{*this, {.name = u"Shape1", .at = {2040, 360, 1215, 1215}}};
-  forms::Label Label1{*this, about_design::centredLine(u"Label1", {0, 1800, 5295, 375}, u"Zandrio", 12)};
-  forms::Label Label2{
-      *this, about_design::centredLine(u"Label2", {0, 2160, 5295, 255}, u"Versión Nimbral 3.1", 9.75)};
-  forms::Label Label3{*this, about_design::centredLine(u"Label3", {-120, 2520, 5415, 255},
-                                                       u"Hecho por el equipo de Zandrio", 9.75)};
-};
 
 class frmAcerca : public forms::FormOf<frmAcercaControls> {
  public:

@@ -1,28 +1,10 @@
 #include "shell/frmAyuda.h"
 
-#include "assets/Assets.h"
+#include "board/Pictures.h"
 
 namespace zandrio {
 
-namespace {
-forms::Picture helpBackgroundPicture() {
-  const assets::Pixels p = assets::helpBackground();
-  return forms::Picture::fromPixels(p.width, p.height, p.argb);
-}
-}  // namespace
-
-frmAyuda::frmAyuda(Game& g)
-    : FormOf(g.rt, {.name = u"frmAyuda",
-                    .caption = u"Ayuda-ZANDRIO",
-                    .clientWidth = 11175,
-                    .clientHeight = 6615,
-                    .backColor = forms::colours::White,
-                    .border = forms::BorderStyle::Sizable,
-                    .controlBox = true,
-                    .minButton = true,
-                    .maxButton = false,
-                    .icon = forms::FormIcon::Help}),
-      background_(helpBackgroundPicture()) {}
+frmAyuda::frmAyuda(Game& g) : FormOf(g.rt, frmAyuda_layout::kWindow) {}
 
 void frmAyuda::wire() {
   auto& k = c();
@@ -31,7 +13,7 @@ void frmAyuda::wire() {
 }
 
 // The window has no load routine of its own; its picture is part of its design.
-void frmAyuda::Form_Load() { setPicture(background_); }
+void frmAyuda::Form_Load() { setPicture(pictures::helpBackground()); }
 
 void frmAyuda::lblClick1_Click() { c().Frame1.setVisible(true); }
 

@@ -1,6 +1,5 @@
 #include "shell/frmDiseno.h"
 
-#include <array>
 #include <optional>
 #include <utility>
 
@@ -12,32 +11,11 @@ namespace zandrio {
 
 namespace {
 
-using forms::RGB;
-
-constexpr forms::Colour kBlue = palette::Blue;
-constexpr forms::Colour kHoverGreen = palette::Green;
-constexpr forms::Colour kWhite = RGB(255, 255, 255);
-constexpr forms::Colour kBlack = RGB(0, 0, 0);
-
-// "Colores" on the sample, as on the board's cells 1 to 6.
-constexpr std::array<forms::Colour, 6> kColores = {RGB(255, 0, 0), RGB(255, 128, 0), RGB(255, 255, 0),
-                                                   RGB(0, 255, 0), RGB(0, 0, 255),   RGB(255, 0, 0)};
-
 constexpr forms::StringView kNotSaved = u"El fondo no se guardó, para ver la causa vealo en Ayuda.";
 
 }  // namespace
 
-frmDiseño::frmDiseño(Game& game)
-    : FormOf(game.rt, {.name = u"frmDiseño",
-                       .caption = u"ESCOJA UN DISEÑO:",
-                       .clientWidth = 8895,
-                       .clientHeight = 5175,
-                       .backColor = forms::colours::White,
-                       .border = forms::BorderStyle::FixedSingle,
-                       .controlBox = false,
-                       .minButton = false,
-                       .maxButton = false}),
-      g(game) {}
+frmDiseño::frmDiseño(Game& game) : FormOf(game.rt, frmDiseno_layout::kWindow), g(game) {}
 
 void frmDiseño::wire() {
   auto& k = c();
@@ -53,17 +31,11 @@ void frmDiseño::wire() {
   k.cmdOk.onMouseMove = [this] { cmdOk_MouseMove(); };
 }
 
-forms::Label& frmDiseño::sample(int k) {
-  auto& s = c();
-  std::array<forms::Label*, 6> cells = {&s.Label1, &s.Label2, &s.Label3, &s.Label4, &s.Label5, &s.Label6};
-  return *cells[static_cast<std::size_t>(k - 1)];
-}
-
 void frmDiseño::Form_Load() {
   auto& k = c();
   Module1& m = g.m;
 
-  k.cmdOk.setBackColor(kBlue);
+  k.cmdOk.setBackColor(palette::kBlue);
 
   switch (m.intLetterDesign) {
     case 0:
@@ -128,8 +100,8 @@ void frmDiseño::Option1_Click() {
   g.m.intLetterDesign = 0;
   k.cmdTrans.setEnabled(true);
   k.cmdTrans.setValue(1);
-  for (int i = 1; i <= 6; ++i) sample(i).setBackColor(kWhite);
-  for (int i = 1; i <= 6; ++i) sample(i).setForeColor(kBlack);
+  for (int i = 1; i <= 6; ++i) k.sample(i).setBackColor(palette::kWhite);
+  for (int i = 1; i <= 6; ++i) k.sample(i).setForeColor(palette::kBlack);
 }
 
 void frmDiseño::Option2_Click() {
@@ -138,10 +110,10 @@ void frmDiseño::Option2_Click() {
   k.cmdTrans.setEnabled(false);
   k.cmdTrans.setValue(0);
   for (int i = 1; i <= 6; ++i) {
-    sample(i).setTransparent(false);
-    sample(i).setBackColor(kColores[static_cast<std::size_t>(i - 1)]);
+    k.sample(i).setTransparent(false);
+    k.sample(i).setBackColor(palette::coloresCell(i));
   }
-  for (int i = 1; i <= 6; ++i) sample(i).setForeColor(kBlack);
+  for (int i = 1; i <= 6; ++i) k.sample(i).setForeColor(palette::kBlack);
 }
 
 void frmDiseño::Option3_Click() {
@@ -150,10 +122,10 @@ void frmDiseño::Option3_Click() {
   k.cmdTrans.setEnabled(false);
   k.cmdTrans.setValue(0);
   for (int i = 1; i <= 6; ++i) {
-    sample(i).setTransparent(false);
-    sample(i).setBackColor(kBlack);
+    k.sample(i).setTransparent(false);
+    k.sample(i).setBackColor(palette::kBlack);
   }
-  for (int i = 1; i <= 6; ++i) sample(i).setForeColor(kWhite);
+  for (int i = 1; i <= 6; ++i) k.sample(i).setForeColor(palette::kWhite);
 }
 
 void frmDiseño::cmdTrans_Click() {
@@ -165,7 +137,7 @@ void frmDiseño::cmdTrans_Click() {
 }
 
 void frmDiseño::tmrStyle_Timer() {
-  for (int i = 1; i <= 6; ++i) sample(i).setTransparent(g.m.blnTransparentLetters);
+  for (int i = 1; i <= 6; ++i) c().sample(i).setTransparent(g.m.blnTransparentLetters);
 }
 
 void frmDiseño::cmdOk_Click() {
@@ -175,8 +147,8 @@ void frmDiseño::cmdOk_Click() {
   unload();
 }
 
-void frmDiseño::cmdOk_MouseMove() { c().cmdOk.setBackColor(kHoverGreen); }
+void frmDiseño::cmdOk_MouseMove() { c().cmdOk.setBackColor(palette::kGreen); }
 
-void frmDiseño::Form_MouseMove() { c().cmdOk.setBackColor(kBlue); }
+void frmDiseño::Form_MouseMove() { c().cmdOk.setBackColor(palette::kBlue); }
 
 }  // namespace zandrio

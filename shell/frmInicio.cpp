@@ -1,51 +1,8 @@
 #include "shell/frmInicio.h"
 
-#include <array>
-
-#include "assets/Assets.h"
-
 namespace zandrio {
 
-namespace splash_design {
-
-namespace {
-
-forms::Picture pictureOf(const assets::Pixels& p) {
-  return forms::Picture::fromPixels(p.width, p.height, p.argb);
-}
-
-}  // namespace
-
-const forms::Picture& framePicture(int k) {
-  static const std::array<forms::Picture, 7> frames = [] {
-    std::array<forms::Picture, 7> all;
-    for (int i = 1; i <= 7; ++i) all[static_cast<std::size_t>(i - 1)] = pictureOf(assets::splashFrame(i));
-    return all;
-  }();
-  return frames.at(static_cast<std::size_t>(k - 1));
-}
-
-const forms::Picture& logoPicture() {
-  static const forms::Picture picture = pictureOf(assets::logo());
-  return picture;
-}
-
-}  // namespace splash_design
-
-frmInicio::frmInicio(Game& game)
-    : FormOf(game.rt, {.name = u"frmInicio",
-                       .caption = u"Inicio",
-                       .clientWidth = 6615,
-                       .clientHeight = 4695,
-                       .backColor = forms::colours::White,
-                       .border = forms::BorderStyle::None,
-                       .controlBox = false,
-                       .minButton = false,
-                       .maxButton = false,
-                       .icon = forms::FormIcon::Program,
-                       .centred = true,
-                       .showInTaskbar = false}),
-      g(game) {}
+frmInicio::frmInicio(Game& game) : FormOf(game.rt, frmInicio_layout::kWindow), g(game) {}
 
 void frmInicio::wire() {
   c().Timer1.onTimer = [this] { Timer1_Timer(); };
@@ -60,16 +17,10 @@ void frmInicio::Form_Load() {
   intCycles = 0;
 }
 
-forms::Image& frmInicio::storedFrame(int k) {
-  auto& s = c();
-  forms::Image* const store[] = {&s.Image1, &s.Image2, &s.Image3, &s.Image4, &s.Image5, &s.Image6, &s.Image7};
-  return *store[k - 1];
-}
-
 void frmInicio::Timer1_Timer() {
   if (intFrame == 8) intFrame = 1;
   // Backwards through the store: each shade moves one bar down.
-  c().imgLoad.setPicture(storedFrame(8 - intFrame).picture());
+  c().imgLoad.setPicture(c().storedFrame(8 - intFrame).picture());
   if (intFrame == 7) ++intCycles;
   if (intCycles == 4) {
     // The menu is up before the splash goes, so the run always has a window.

@@ -1,61 +1,16 @@
 #pragma once
 // The splash: the first window of every run. It sets the options' defaults,
 // plays its bars of blue four times round and hands over to the player menu.
+// Its layout is frmInicio_layout.h; here are its own variables and its handlers.
 
 #include <cstdint>
 
 #include "board/Game.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
-#include "forms/Picture.h"
+#include "shell/frmInicio_layout.h"
 
 namespace zandrio {
-
-namespace splash_design {
-
-// The built-in pictures of the splash, one bitmap each for the whole run.
-const forms::Picture& framePicture(int k);  // 1 to 7
-const forms::Picture& logoPicture();
-
-// Image k of the hidden store holds frame picture k.
-inline forms::ImageDesign storeImage(const char16_t* name, forms::Frame* store, int k) {
-  return {
-      .name = name, .parent = store, .at = {120 + 240 * (k - 1), 120, 255, 255}, .picture = framePicture(k)};
-}
-
-}  // namespace splash_design
-
-struct frmInicioControls : forms::ControlSet {
-  explicit frmInicioControls(forms::Form& f) : ControlSet(f) {}
-
-  forms::Label lblLogo{*this,
-                       {.name = u"lblLogo",
-                        .at = {240, 120, 6135, 855},
-                        .caption = u"ZANDRIO",
-                        .font = {forms::fonts::ComicSans, 32.25, true},
-                        .foreColor = forms::colours::Black,
-                        .transparent = true}};
-  forms::Image ImageLogo{
-      *this, {.name = u"ImageLogo", .at = {240, 1080, 3495, 3255}, .picture = splash_design::logoPicture()}};
-  forms::Shape Shape2{*this, {.name = u"Shape2", .at = {240, 1080, 3495, 3255}, .borderWidth = 2}};
-  // 169 x 217 pixels at 15 twips each: the frames show unscaled.
-  forms::Image imgLoad{
-      *this, {.name = u"imgLoad", .at = {3840, 1080, 2535, 3255}, .picture = splash_design::framePicture(1)}};
-  // The edge of a window without a border.
-  forms::Shape Shape1{*this, {.name = u"Shape1", .at = {0, 0, 6615, 4695}}};
-
-  // The store of the frame pictures, never seen.
-  forms::Frame Frame1{*this, {.name = u"Frame1", .at = {0, 4800, 4695, 495}, .visible = false}};
-  forms::Image Image1{*this, splash_design::storeImage(u"Image1", &Frame1, 1)};
-  forms::Image Image2{*this, splash_design::storeImage(u"Image2", &Frame1, 2)};
-  forms::Image Image3{*this, splash_design::storeImage(u"Image3", &Frame1, 3)};
-  forms::Image Image4{*this, splash_design::storeImage(u"Image4", &Frame1, 4)};
-  forms::Image Image5{*this, splash_design::storeImage(u"Image5", &Frame1, 5)};
-  forms::Image Image6{*this, splash_design::storeImage(u"Image6", &Frame1, 6)};
-  forms::Image Image7{*this, splash_design::storeImage(u"Image7", &Frame1, 7)};
-
-  forms::Timer Timer1{*this, {.name = u"Timer1", .interval = 75}};
-};
 
 class frmInicio : public forms::FormOf<frmInicioControls> {
  public:
@@ -71,7 +26,6 @@ class frmInicio : public forms::FormOf<frmInicioControls> {
 
  private:
   void Timer1_Timer();
-  forms::Image& storedFrame(int k);
 
   Game& g;
 };

@@ -1,26 +1,11 @@
 #include "shell/frmMenu.h"
 
+#include "board/Palette.h"
 #include "forms/Text.h"
 
 namespace zandrio {
 
-using menu_design::kBlue;
-using menu_design::kGreen;
-using menu_design::kRed;
-
-frmMenu::frmMenu(Game& game)
-    : FormOf(game.rt, {.name = u"frmMenu",
-                       .caption = u"ZANDRIO",
-                       .clientWidth = 5175,
-                       .clientHeight = 2535,
-                       .backColor = forms::colours::White,
-                       .border = forms::BorderStyle::Sizable,
-                       .controlBox = true,
-                       .minButton = true,
-                       .maxButton = false,
-                       .icon = forms::FormIcon::Program,
-                       .centred = true}),
-      g(game) {}
+frmMenu::frmMenu(Game& game) : FormOf(game.rt, frmMenu_layout::kWindow), g(game) {}
 
 void frmMenu::wire() {
   auto& k = c();
@@ -46,11 +31,11 @@ void frmMenu::Form_Load() {
   m.blnShowSteps = true;
 
   auto& k = c();
-  k.cmdOption1.setBackColor(kRed);
-  k.cmdOption2.setBackColor(kBlue);
-  k.cmdOption3.setBackColor(kBlue);
-  k.cmdOption4.setBackColor(kRed);
-  k.lblMask.setBackColor(kBlue);
+  k.cmdOption1.setBackColor(palette::kRed);
+  k.cmdOption2.setBackColor(palette::kBlue);
+  k.cmdOption3.setBackColor(palette::kBlue);
+  k.cmdOption4.setBackColor(palette::kRed);
+  k.lblMask.setBackColor(palette::kBlue);
 }
 
 // --- The choices ------------------------------------------------------------------------------
@@ -111,35 +96,35 @@ void frmMenu::maskCountBox() {
 }
 
 void frmMenu::Form_MouseMove() {
-  colourSquares(kRed, kBlue, kBlue);
+  colourSquares(palette::kRed, palette::kBlue, palette::kBlue);
   c().lblLeyend.setCaption(u"");
   maskCountBox();
 }
 
 void frmMenu::lblMenu_MouseMove() {
-  colourSquares(kRed, kBlue, kBlue);
-  c().lblMask.setBackColor(kBlue);
+  colourSquares(palette::kRed, palette::kBlue, palette::kBlue);
+  c().lblMask.setBackColor(palette::kBlue);
   c().lblLeyend.setCaption(u"BIENVENIDOS");
   maskCountBox();
 }
 
 void frmMenu::cmdOption1_MouseMove() {
   g.m.intPlayersInTurn = 1;
-  colourSquares(kGreen, kBlue, kBlue);
+  colourSquares(palette::kGreen, palette::kBlue, palette::kBlue);
   c().lblLeyend.setCaption(u"Juega Solo.");
   maskCountBox();
 }
 
 void frmMenu::cmdOption2_MouseMove() {
   g.m.intPlayersInTurn = 2;
-  colourSquares(kRed, kGreen, kBlue);
+  colourSquares(palette::kRed, palette::kGreen, palette::kBlue);
   c().lblLeyend.setCaption(u"Juega con 1 amigo.");
   maskCountBox();
 }
 
 void frmMenu::cmdOption3_MouseMove() {
   g.m.intPlayersInTurn = 3;
-  colourSquares(kRed, kBlue, kGreen);
+  colourSquares(palette::kRed, palette::kBlue, palette::kGreen);
   c().lblLeyend.setCaption(u"Juega con 2 amigos.");
   maskCountBox();
 }
@@ -153,9 +138,9 @@ void frmMenu::cmdOption4_MouseMove() {
   auto& k = c();
   k.lblLeyend.setCaption(u"Juega con varios amigos.");
   k.cmdOption4.setSelStart(1);
-  colourSquares(kRed, kBlue, kBlue);
+  colourSquares(palette::kRed, palette::kBlue, palette::kBlue);
   // Green until the next load: nothing else sets the box back.
-  k.cmdOption4.setBackColor(kGreen);
+  k.cmdOption4.setBackColor(palette::kGreen);
   // Four players in all unless they typed another count.
   if (k.cmdOption4.text().empty()) k.cmdOption4.setText(u"4");
 }

@@ -1,6 +1,5 @@
 #include "words/ThemeWheel.h"
 
-#include "assets/Assets.h"
 #include "words/WordBank.h"
 
 namespace zandrio {
@@ -58,14 +57,6 @@ void sameThemeCheck(Module1& m) {
     m.blnAutoWord = true;
   else
     m.strLastDrawTheme = m.strDrawTheme;
-}
-
-const forms::Picture& redrawPicture() {
-  static const forms::Picture picture = [] {
-    const assets::Pixels p = assets::redrawArrow();
-    return forms::Picture::fromPixels(p.width, p.height, p.argb);
-  }();
-  return picture;
 }
 
 }  // namespace zandrio

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "board/Module1.h"
-#include "forms/Picture.h"
 #include "forms/Runtime.h"
 #include "forms/Text.h"
 
@@ -30,8 +29,5 @@ void drawNumbers(forms::Runtime& rt, Module1& m, std::int16_t themeFactor, std::
 // At a drawn phrase's "OK": takes the theme as the drawn theme; the same
 // text as the last drawn phrase's ("????" too) switches "Palabra automática" on.
 void sameThemeCheck(Module1& m);
-
-// The draw-again button's picture, one bitmap shared by every load.
-const forms::Picture& redrawPicture();
 
 }  // namespace zandrio

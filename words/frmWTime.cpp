@@ -1,21 +1,12 @@
 #include "words/frmWTime.h"
 
+#include "board/Palette.h"
 #include "words/Dialogs.h"
 #include "words/EntryRules.h"
 
 namespace zandrio {
 
-frmWTime::frmWTime(Game& game)
-    : FormOf(game.rt, {.name = u"frmWTime",
-                       .caption = u"TEMA: (Ninguno)",
-                       .clientWidth = 9255,
-                       .clientHeight = 1455,
-                       .backColor = forms::colours::White,
-                       .border = forms::BorderStyle::FixedSingle,
-                       .controlBox = false,
-                       .minButton = false,
-                       .maxButton = false}),
-      g(game) {}
+frmWTime::frmWTime(Game& game) : FormOf(game.rt, frmWTime_layout::kWindow), g(game) {}
 
 void frmWTime::wire() {
   auto& k = c();
@@ -29,8 +20,8 @@ void frmWTime::wire() {
 }
 
 void frmWTime::Form_Load() {
-  c().cmdOk.setBackColor(look::Blue);
-  c().cmdCancel.setBackColor(look::Red);
+  c().cmdOk.setBackColor(palette::kBlue);
+  c().cmdCancel.setBackColor(palette::kRed);
   setCaption(themeCaption(g.m.strTheme));
 }
 
@@ -91,13 +82,13 @@ void frmWTime::cmdCancel_Click() {
   giveBoardBack(g);
 }
 
-void frmWTime::cmdOk_MouseMove() { c().cmdOk.setBackColor(look::Green); }
+void frmWTime::cmdOk_MouseMove() { c().cmdOk.setBackColor(palette::kGreen); }
 
-void frmWTime::cmdCancel_MouseMove() { c().cmdCancel.setBackColor(look::Green); }
+void frmWTime::cmdCancel_MouseMove() { c().cmdCancel.setBackColor(palette::kGreen); }
 
 void frmWTime::Form_MouseMove() {
-  c().cmdOk.setBackColor(look::Blue);
-  c().cmdCancel.setBackColor(look::Red);
+  c().cmdOk.setBackColor(palette::kBlue);
+  c().cmdCancel.setBackColor(palette::kRed);
 }
 
 }  // namespace zandrio

@@ -1,66 +1,16 @@
 #pragma once
 // The whole-phrase guess dialog: the current player stakes the game on
 // typing the whole phrase; a confirmed guess goes to the board, which settles it.
+// Its layout is frmWTime_layout.h; here are its own variables and its handlers.
 
 #include <cstdint>
 
 #include "board/Game.h"
-#include "forms/Controls.h"
 #include "forms/Form.h"
-#include "words/Look.h"
+#include "forms/Text.h"
+#include "words/frmWTime_layout.h"
 
 namespace zandrio {
-
-struct frmWTimeControls : forms::ControlSet {
-  explicit frmWTimeControls(forms::Form& f) : ControlSet(f) {}
-
-  forms::Shape Shape1{*this,
-                      {.name = u"Shape1",
-                       .at = {0, 0, 9255, 1455},
-                       .borderColor = forms::sys::WindowText,
-                       .filled = true,
-                       .fillColor = forms::colours::White}};
-  forms::Label Label1{*this,
-                      {.name = u"Label1",
-                       .at = {120, 105, 3615, 255},
-                       .caption = u"LAS PALABRAS O FRASE ES:",
-                       .font = look::rounded(12),
-                       .transparent = true}};
-  forms::Label lblLettersLimit{*this,
-                               {.name = u"lblLettersLimit",
-                                .at = {120, 840, 2055, 255},
-                                .caption = u"CARACTERES: 0/42",
-                                .font = look::rounded(9.75),
-                                .transparent = true}};
-  forms::TextBox txtWord{*this,
-                         {.name = u"txtWord",
-                          .at = {120, 360, 9015, 405},
-                          .font = look::rounded(11.25),
-                          .foreColor = look::Ink,
-                          .backColor = forms::colours::White,
-                          .maxLength = 42,
-                          .tabIndex = 0}};
-  forms::CommandButton cmdOk{*this,
-                             {.name = u"cmdOk",
-                              .at = {6720, 840, 2415, 375},
-                              .caption = u"OK",
-                              .font = look::rounded(12),
-                              .backColor = forms::sys::Highlight,
-                              .graphical = true,
-                              .tabIndex = 1}};
-  forms::CommandButton cmdCancel{*this,
-                                 {.name = u"cmdCancel",
-                                  .at = {4200, 840, 2415, 375},
-                                  .caption = u"CANCELAR",
-                                  .font = look::rounded(12),
-                                  .backColor = look::DarkRed,
-                                  .graphical = true,
-                                  .tabIndex = 2}};
-  forms::TextBox txtWord2{
-      *this, {.name = u"txtWord2", .at = {120, 1080, 3975, 285}, .visible = false, .tabIndex = 3}};
-
-  forms::Timer Timer1{*this, {.name = u"Timer1", .interval = 10}};  // counter and "OK"
-};
 
 class frmWTime : public forms::FormOf<frmWTimeControls> {
  public:

@@ -1,22 +1,14 @@
 #include "words/frmWord.h"
 
+#include "board/Palette.h"
 #include "words/Dialogs.h"
 #include "words/EntryRules.h"
+#include "words/ThemeWheel.h"
 #include "words/WordBank.h"
 
 namespace zandrio {
 
-frmWord::frmWord(Game& game)
-    : FormOf(game.rt, {.name = u"frmWord",
-                       .caption = u"Tema: (Ninguno)",
-                       .clientWidth = 9255,
-                       .clientHeight = 2775,
-                       .backColor = forms::colours::White,
-                       .border = forms::BorderStyle::FixedSingle,
-                       .controlBox = false,
-                       .minButton = false,
-                       .maxButton = false}),
-      g(game) {}
+frmWord::frmWord(Game& game) : FormOf(game.rt, frmWord_layout::kWindow), g(game) {}
 
 void frmWord::wire() {
   auto& k = c();
@@ -37,8 +29,8 @@ void frmWord::wire() {
 
 void frmWord::Form_Load() {
   Module1& m = g.m;
-  c().cmdOk.setBackColor(look::Red);
-  c().Shape3.setFillColor(look::Blue);
+  c().cmdOk.setBackColor(palette::kRed);
+  c().Shape3.setFillColor(palette::kBlue);
   m.intPlayersInTurn = m.intPlayersWithoutSetter;
   // "PARTICIPAR" is remembered from the last game only through the game state.
   if (m.blnSetterPlays) c().Check3.setValue(1);
@@ -201,8 +193,8 @@ void frmWord::cmdOk_Click() {
   giveBoardBack(g);
 }
 
-void frmWord::cmdOk_MouseMove() { c().cmdOk.setBackColor(look::Green); }
+void frmWord::cmdOk_MouseMove() { c().cmdOk.setBackColor(palette::kGreen); }
 
-void frmWord::Form_MouseMove() { c().cmdOk.setBackColor(look::Red); }
+void frmWord::Form_MouseMove() { c().cmdOk.setBackColor(palette::kRed); }
 
 }  // namespace zandrio

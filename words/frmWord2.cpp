@@ -1,21 +1,13 @@
 #include "words/frmWord2.h"
 
+#include "board/Palette.h"
 #include "words/Dialogs.h"
+#include "words/ThemeWheel.h"
 #include "words/WordBank.h"
 
 namespace zandrio {
 
-frmWord2::frmWord2(Game& game)
-    : FormOf(game.rt, {.name = u"frmWord2",
-                       .caption = u"Tema: (Ninguno)",
-                       .clientWidth = 9255,
-                       .clientHeight = 1830,
-                       .backColor = forms::colours::White,
-                       .border = forms::BorderStyle::FixedSingle,
-                       .controlBox = false,
-                       .minButton = false,
-                       .maxButton = false}),
-      g(game) {}
+frmWord2::frmWord2(Game& game) : FormOf(game.rt, frmWord2_layout::kWindow), g(game) {}
 
 void frmWord2::wire() {
   auto& k = c();
@@ -29,8 +21,8 @@ void frmWord2::wire() {
 }
 
 void frmWord2::Form_Load() {
-  c().cmdOk.setBackColor(look::Red);
-  c().Shape3.setFillColor(look::Blue);
+  c().cmdOk.setBackColor(palette::kRed);
+  c().Shape3.setFillColor(palette::kBlue);
   intThemeFactor = 30;
   intEntryFactor = 40;
   cmdTema_Click();
@@ -86,8 +78,8 @@ void frmWord2::cmdOk_Click() {
   giveBoardBack(g);
 }
 
-void frmWord2::cmdOk_MouseMove() { c().cmdOk.setBackColor(look::Green); }
+void frmWord2::cmdOk_MouseMove() { c().cmdOk.setBackColor(palette::kGreen); }
 
-void frmWord2::Form_MouseMove() { c().cmdOk.setBackColor(look::Red); }
+void frmWord2::Form_MouseMove() { c().cmdOk.setBackColor(palette::kRed); }
 
 }  // namespace zandrio

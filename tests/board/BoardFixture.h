@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/EndLooks.h"
 #include "board/Game.h"
+#include "board/Palette.h"
 #include "board/frmZandrio.h"
 #include "forms/Form.h"
 #include "tests/support/Headless.h"
@@ -18,9 +20,15 @@ using forms::RGB;
 using forms::String;
 using forms::StringView;
 
-constexpr forms::Colour kBlue = RGB(27, 84, 227);
-constexpr forms::Colour kHoverGreen = RGB(96, 186, 37);
-constexpr forms::Colour kWhite = RGB(255, 255, 255);
+using zandrio::kDeathLook;
+using zandrio::kWinLook;
+using zandrio::palette::kBlack;
+using zandrio::palette::kBlue;
+using zandrio::palette::kGreen;
+using zandrio::palette::kPureGreen;
+using zandrio::palette::kPureRed;
+using zandrio::palette::kRed;
+using zandrio::palette::kWhite;
 
 // Stands in for a window that these tests leave out: it can only be shown.
 struct NoControls : forms::ControlSet {
@@ -100,15 +108,39 @@ class Board : public testsupport::Headless {
 
   String strikes() {
     String s;
-    const forms::Label* boxes[] = {&k().lblStrike1, &k().lblStrike2, &k().lblStrike3, &k().lblStrike4,
-                                   &k().lblStrike5, &k().lblStrike6, &k().lblStrike7, &k().lblStrike8};
-    for (const forms::Label* b : boxes) s += b->caption().empty() ? String(u"_") : b->caption();
+    for (int box = 1; box <= 8; ++box) {
+      const String& caption = k().lblStrike(box).caption();
+      s += caption.empty() ? String(u"_") : caption;
+    }
     return s;
   }
 
-  std::vector<const forms::Label*> strikeBoxes() {
-    return {&k().lblStrike1, &k().lblStrike2, &k().lblStrike3, &k().lblStrike4,
-            &k().lblStrike5, &k().lblStrike6, &k().lblStrike7, &k().lblStrike8};
+  // The board as a win or a death leaves it: every control its row of the end looks paints, the
+  // letter entry closed and the focus on this game's "NUEVO JUEGO".
+  void expectEndLook(const zandrio::EndLook& look) {
+    auto& c = k();
+    EXPECT_EQ(c.lblGame.caption(), look.status);
+    EXPECT_EQ(c.prt7.caption(), look.face);
+    EXPECT_EQ(board.intStep, look.step);
+    for (int box = 1; box <= 8; ++box) EXPECT_EQ(c.lblStrike(box).backColor(), look.strikeBoxes) << box;
+    for (const forms::Label* panel : {&c.lblPlayer, &c.lblPlayer2, &c.cmdMore, &c.cmdMore2})
+      EXPECT_EQ(panel->backColor(), look.board) << forms::toUtf8(panel->name());
+    EXPECT_EQ(c.lblGame.foreColor(), look.board);
+    EXPECT_EQ(c.Line1.borderColor(), look.board);
+    EXPECT_EQ(c.Line2.borderColor(), look.board);
+    for (int step = 1; step <= 4; ++step) EXPECT_EQ(c.shpPaso(step).borderColor(), look.board) << step;
+    EXPECT_EQ(c.cmdOk.backColor(), look.board);
+    EXPECT_EQ(c.cmdConfirm.backColor(), look.board);
+    EXPECT_EQ(c.txtTheme.backColor(), look.themeBar);
+    EXPECT_EQ(c.lblShape.backColor(), look.themeBar);
+    EXPECT_EQ(c.txtLetter.backColor(), look.letterBox);
+    EXPECT_FALSE(c.Line4.visible() || c.Line5.visible() || c.Line6.visible()) << "the marks beside the head";
+    EXPECT_FALSE(g.m.blnGuessingOpen);
+    EXPECT_FALSE(c.cmdOk.enabled());
+    EXPECT_FALSE(c.cmdMore.enabled());
+    EXPECT_FALSE(c.cmdMore2.enabled());
+    EXPECT_FALSE(c.txtLetter.enabled());
+    EXPECT_TRUE((board.blnUseImitacion ? c.cmdImitacion : c.cmdNewGame).hasFocus());
   }
 
   // The cells shown, as the phrase reads with the hidden ones as "_".

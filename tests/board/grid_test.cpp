@@ -168,25 +168,24 @@ struct CellColours {
 };
 
 TEST_F(BoardGrid, LetterDesignsColourEveryCellHiddenOrShown) {
-  const forms::Colour red = RGB(255, 0, 0), orange = RGB(255, 128, 0), yellow = RGB(255, 255, 0),
-                      green = RGB(0, 255, 0), blue = RGB(0, 0, 255), black = RGB(0, 0, 0);
+  using zandrio::palette::kOrange, zandrio::palette::kPureBlue, zandrio::palette::kYellow;
   struct Design {
     std::int16_t value;
     std::vector<CellColours> cells;
   };
   board.show();
   for (const Design& d : {Design{1,
-                                 {{1, red, black},
-                                  {2, orange, black},
-                                  {3, yellow, black},
-                                  {4, green, black},
-                                  {5, blue, black},
-                                  {14, green, black},
-                                  {15, blue, black},
-                                  {29, green, black},
-                                  {42, orange, black}}},
-                          Design{2, {{1, black, kWhite}, {42, black, kWhite}}},
-                          Design{0, {{1, kWhite, black}, {23, kWhite, black}, {42, kWhite, black}}}}) {
+                                 {{1, kPureRed, kBlack},
+                                  {2, kOrange, kBlack},
+                                  {3, kYellow, kBlack},
+                                  {4, kPureGreen, kBlack},
+                                  {5, kPureBlue, kBlack},
+                                  {14, kPureGreen, kBlack},
+                                  {15, kPureBlue, kBlack},
+                                  {29, kPureGreen, kBlack},
+                                  {42, kOrange, kBlack}}},
+                          Design{2, {{1, kBlack, kWhite}, {42, kBlack, kWhite}}},
+                          Design{0, {{1, kWhite, kBlack}, {23, kWhite, kBlack}, {42, kWhite, kBlack}}}}) {
     SCOPED_TRACE(d.value);
     g.m.intLetterDesign = d.value;
     rt.advance(100);
@@ -206,7 +205,7 @@ TEST_F(BoardGrid, TransparencyAppliesWhateverTheDesign) {
   rt.advance(100);
   EXPECT_TRUE(k().lblLetter(1).transparent());
   EXPECT_TRUE(k().lblLetter(42).transparent());
-  EXPECT_EQ(k().lblLetter(1).backColor(), RGB(255, 0, 0)) << "the fill is kept for when it shows again";
+  EXPECT_EQ(k().lblLetter(1).backColor(), kPureRed) << "the fill is kept for when it shows again";
   g.m.blnTransparentLetters = false;
   rt.advance(100);
   EXPECT_FALSE(k().lblLetter(1).transparent());
@@ -220,7 +219,7 @@ TEST_F(BoardGrid, UnknownDesignLeavesTheColoursOfTheLastTick) {
   g.m.intLetterDesign = 7;
   g.m.blnTransparentLetters = false;
   rt.advance(100);
-  EXPECT_EQ(k().lblLetter(9).backColor(), RGB(0, 0, 0));
+  EXPECT_EQ(k().lblLetter(9).backColor(), kBlack);
   EXPECT_EQ(k().lblLetter(9).foreColor(), kWhite);
   EXPECT_FALSE(k().lblLetter(9).transparent());
 

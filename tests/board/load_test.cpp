@@ -76,7 +76,7 @@ TEST_F(BoardLoad, LoadPaintsThePanelsBlueAndLeavesTheStrikeBoxes) {
   EXPECT_EQ(k().Line2.borderColor(), kBlue);
   EXPECT_EQ(k().lblShape.backColor(), kBlue);
   EXPECT_EQ(k().txtTheme.backColor(), kBlue);
-  for (const forms::Label* box : strikeBoxes()) EXPECT_EQ(box->backColor(), forms::sys::Highlight);
+  for (int box = 1; box <= 8; ++box) EXPECT_EQ(k().lblStrike(box).backColor(), forms::sys::Highlight);
 }
 
 // However the last game ended, the next load starts from the design.
@@ -115,7 +115,7 @@ TEST_P(BoardReload, EveryNewGameStartsInTheDesignState) {
     EXPECT_FALSE(c.lnLetter(i).visible());
   }
   EXPECT_EQ(strikes(), u"________");
-  for (const forms::Label* box : strikeBoxes()) EXPECT_EQ(box->backColor(), forms::sys::Highlight);
+  for (int box = 1; box <= 8; ++box) EXPECT_EQ(k().lblStrike(box).backColor(), forms::sys::Highlight);
   for (const forms::Control* part :
        std::initializer_list<const forms::Control*>{&c.prt1, &c.prt2, &c.prt3, &c.prt4, &c.prt5, &c.prt6,
                                                     &c.prt7, &c.LnSoga2, &c.Line4, &c.Line5, &c.Line6})
@@ -130,7 +130,7 @@ TEST_P(BoardReload, EveryNewGameStartsInTheDesignState) {
   EXPECT_FALSE(c.cmdNewGame.visible());
   EXPECT_FALSE(c.cmdImitacion.visible());
   EXPECT_EQ(c.lblGame.caption(), u"NUEVO JUEGO >>>");
-  EXPECT_EQ(c.lblGame.foreColor(), RGB(0, 0, 192));
+  EXPECT_EQ(c.lblGame.foreColor(), zandrio::palette::kDarkBlue);
   EXPECT_FALSE(c.lblRe.visible());
   EXPECT_FALSE(c.lblWords.visible());
   EXPECT_FALSE(c.txtLetter.enabled());

@@ -42,7 +42,7 @@ TEST_F(BoardOptions, StepHintsFollowTheGame) {
   ASSERT_EQ(k().lblGame.caption(), u"¡SALVADO!");
   rt.advance(200);
   EXPECT_EQ(framesShown(k()), u"1...");
-  EXPECT_EQ(k().shpPaso1.borderColor(), RGB(0, 255, 0));
+  EXPECT_EQ(k().shpPaso1.borderColor(), kWinLook.board);
 
   // Guessing opened again by hand: the end text keeps the hint on the game button.
   ASSERT_TRUE(k().txtTheme.userKey(13));
@@ -181,7 +181,7 @@ TEST_F(BoardOptions, PanelsTurnGreenUnderThePointerUntilItCrossesTheBoard) {
       rt.advance(100);
     }
     ASSERT_TRUE(h.move());
-    for (const auto& colour : h.painted) EXPECT_EQ(colour(), kHoverGreen);
+    for (const auto& colour : h.painted) EXPECT_EQ(colour(), kGreen);
     ASSERT_TRUE(board.userMouseMove());
     for (const auto& colour : h.painted) EXPECT_EQ(colour(), kBlue);
   }
@@ -192,8 +192,8 @@ TEST_F(BoardOptions, AHighlightStaysGreenOverADisabledControlUntilTheBoardsBackg
   ASSERT_TRUE(k().cmdMore.userMouseMove());
   ASSERT_FALSE(k().cmdOk.enabled()) << "the letter box is empty";
   EXPECT_FALSE(board.userMouseMove(k().cmdOk));
-  EXPECT_EQ(k().cmdMore.backColor(), kHoverGreen);
-  EXPECT_EQ(k().cmdMore2.backColor(), kHoverGreen);
+  EXPECT_EQ(k().cmdMore.backColor(), kGreen);
+  EXPECT_EQ(k().cmdMore2.backColor(), kGreen);
   ASSERT_TRUE(board.userMouseMove(k().Shape13));  // the frame of "OK": a shape, so the background
   EXPECT_EQ(k().cmdMore.backColor(), kBlue);
 }
@@ -202,7 +202,7 @@ TEST_F(BoardOptions, EndColoursStayUnderThePointer) {
   playTyped(u"SOL", u"Cielo");
   for (StringView l : {u"S", u"O", u"L"}) guess(l);
   ASSERT_EQ(k().lblGame.caption(), u"¡SALVADO!");
-  const forms::Colour won = RGB(0, 255, 0), bar = RGB(128, 255, 128);
+  const forms::Colour won = kWinLook.board, bar = kWinLook.themeBar;
   ASSERT_TRUE(k().lblPlayer.userMouseMove());
   ASSERT_TRUE(k().lblShape.userMouseMove());
   EXPECT_FALSE(k().cmdMore.userMouseMove()) << "disabled at the end";
@@ -216,7 +216,7 @@ TEST_F(BoardOptions, EndColoursStayUnderThePointer) {
   // Guessing opened again: "!" answers the pointer once more.
   ASSERT_TRUE(k().txtTheme.userKey(13));
   ASSERT_TRUE(k().cmdMore.userMouseMove());
-  EXPECT_EQ(k().cmdMore2.backColor(), kHoverGreen);
+  EXPECT_EQ(k().cmdMore2.backColor(), kGreen);
   ASSERT_TRUE(board.userMouseMove());
   EXPECT_EQ(k().cmdMore.backColor(), kBlue);
   EXPECT_EQ(k().lblPlayer.backColor(), won);

@@ -1,13 +1,12 @@
 // Strikes, the miss flash, the gallows figure, the death and the win, and
 // what the board does when guessing is opened again on a finished game.
 
+#include <stdexcept>
+
 #include "BoardFixture.h"
 
 namespace boardtest {
 namespace {
-
-constexpr forms::Colour kPureRed = RGB(255, 0, 0);
-constexpr forms::Colour kPureGreen = RGB(0, 255, 0);
 
 class BoardStrikes : public Board {
  protected:
@@ -29,6 +28,40 @@ class BoardStrikes : public Board {
     return s;
   }
 };
+
+// The two rows the board paints at the end of a game, which the tests below read: held here to the
+// design's values.
+TEST(BoardEndLooks, HoldTheDesignsCaptionsAndColours) {
+  struct Row {
+    const char* name;
+    const zandrio::EndLook& look;
+    StringView status, face;
+    std::int16_t step;
+    forms::Colour strikeBoxes, board, themeBar, letterBox;
+  };
+  for (const Row& r : {Row{"win", kWinLook, u"¡SALVADO!", u"- -", 1, RGB(96, 186, 37), RGB(0, 255, 0),
+                           RGB(128, 255, 128), RGB(192, 255, 192)},
+                       Row{"death", kDeathLook, u"¡MUERTO!", u"x x", 5, RGB(207, 75, 51), RGB(255, 0, 0),
+                           RGB(237, 28, 36), RGB(255, 192, 192)}}) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(r.look.status, r.status);
+    EXPECT_EQ(r.look.face, r.face);
+    EXPECT_EQ(r.look.step, r.step);
+    EXPECT_EQ(r.look.strikeBoxes, r.strikeBoxes);
+    EXPECT_EQ(r.look.board, r.board);
+    EXPECT_EQ(r.look.themeBar, r.themeBar);
+    EXPECT_EQ(r.look.letterBox, r.letterBox);
+  }
+}
+
+TEST_F(BoardStrikes, BoxesAndHintsByNumberAreOnlyThoseOfTheirSets) {
+  EXPECT_EQ(&k().lblStrike(1), &k().lblStrike1);
+  EXPECT_EQ(&k().lblStrike(8), &k().lblStrike8);
+  EXPECT_EQ(&k().shpPaso(1), &k().shpPaso1);
+  EXPECT_EQ(&k().shpPaso(4), &k().shpPaso4);
+  for (int outside : {-1, 0, 9}) EXPECT_THROW(k().lblStrike(outside), std::out_of_range) << outside;
+  for (int outside : {0, 5}) EXPECT_THROW(k().shpPaso(outside), std::out_of_range) << outside;
+}
 
 TEST_F(BoardStrikes, MissFillsTheNextBoxAndFlashesTheLinesRedFor400Ms) {
   playTyped(u"SOLA");
@@ -64,11 +97,9 @@ TEST_F(BoardStrikes, FlashOfAMissEndsBlueAlsoOverTheEndColours) {
   struct Ending {
     const char* name;
     StringView lastGuess;  // 100 ms after the seventh miss
-    StringView caption;
-    forms::Colour colour;
+    const zandrio::EndLook& look;
   };
-  for (const Ending& e :
-       {Ending{"win", u"O", u"¡SALVADO!", kPureGreen}, Ending{"death", u"Z", u"¡MUERTO!", kPureRed}}) {
+  for (const Ending& e : {Ending{"win", u"O", kWinLook}, Ending{"death", u"Z", kDeathLook}}) {
     SCOPED_TRACE(e.name);
     board.unload();
     missesMade = 0;
@@ -77,10 +108,10 @@ TEST_F(BoardStrikes, FlashOfAMissEndsBlueAlsoOverTheEndColours) {
     miss(7);
     guess(e.lastGuess);
     rt.advance(100);
-    ASSERT_EQ(k().lblGame.caption(), e.caption);
-    EXPECT_EQ(k().Line1.borderColor(), e.colour);
+    ASSERT_EQ(k().lblGame.caption(), e.look.status);
+    EXPECT_EQ(k().Line1.borderColor(), e.look.board);
     rt.advance(199);
-    EXPECT_EQ(k().Line1.borderColor(), e.colour);
+    EXPECT_EQ(k().Line1.borderColor(), e.look.board);
     rt.advance(1);  // 400 ms after the seventh miss
     EXPECT_EQ(k().Line1.borderColor(), kBlue);
     EXPECT_EQ(k().Line2.borderColor(), kBlue);
@@ -119,13 +150,9 @@ TEST_F(BoardStrikes, EighthStrikeKills) {
   rt.advance(100);
 
   auto& c = k();
+  expectEndLook(kDeathLook);
+  // The drop, the stool gone.
   EXPECT_FALSE(c.prt8.visible());
-  EXPECT_EQ(c.lblGame.caption(), u"¡MUERTO!");
-  EXPECT_FALSE(c.cmdOk.enabled());
-  EXPECT_FALSE(c.cmdMore.enabled());
-  EXPECT_FALSE(c.cmdMore2.enabled());
-  EXPECT_FALSE(c.txtLetter.enabled());
-  // The drop.
   EXPECT_EQ(c.LnSoga2.y1(), 2400);
   EXPECT_EQ(c.LnSoga2.y2(), 2400);
   EXPECT_EQ(c.prt1.top(), 1800);
@@ -144,32 +171,12 @@ TEST_F(BoardStrikes, EighthStrikeKills) {
   EXPECT_EQ(c.prt6.y1(), 3240);
   EXPECT_EQ(c.prt6.y2(), 4440);
   EXPECT_EQ(c.prt7.top(), 1980);
-  EXPECT_EQ(c.prt7.caption(), u"x x");
   EXPECT_EQ(shownParts(), u"########...");
-  // The red board.
-  for (const forms::Label* box : strikeBoxes()) EXPECT_EQ(box->backColor(), RGB(207, 75, 51));
-  EXPECT_EQ(c.lblPlayer.backColor(), kPureRed);
-  EXPECT_EQ(c.lblPlayer2.backColor(), kPureRed);
-  EXPECT_EQ(c.txtTheme.backColor(), RGB(237, 28, 36));
-  EXPECT_EQ(c.lblShape.backColor(), RGB(237, 28, 36));
-  EXPECT_EQ(c.lblGame.foreColor(), kPureRed);
-  EXPECT_EQ(c.Line1.borderColor(), kPureRed);
-  EXPECT_EQ(c.Line2.borderColor(), kPureRed);
-  for (const forms::Shape* hint : {&c.shpPaso1, &c.shpPaso2, &c.shpPaso3, &c.shpPaso4})
-    EXPECT_EQ(hint->borderColor(), kPureRed);
-  EXPECT_EQ(c.cmdMore.backColor(), kPureRed);
-  EXPECT_EQ(c.cmdMore2.backColor(), kPureRed);
-  EXPECT_EQ(c.cmdOk.backColor(), kPureRed);
-  EXPECT_EQ(c.cmdConfirm.backColor(), kPureRed);
-  EXPECT_EQ(c.txtLetter.backColor(), RGB(255, 192, 192));
   // The answer, the end of the game.
   EXPECT_TRUE(c.lblRe.visible());
   EXPECT_EQ(c.lblRe.caption(), u"RESPUESTA:");
   EXPECT_TRUE(c.lblWords.visible());
   EXPECT_EQ(c.lblWords.caption(), u"SOL Y LUNA");
-  EXPECT_FALSE(g.m.blnGuessingOpen);
-  EXPECT_EQ(board.intStep, 5);
-  EXPECT_TRUE(c.cmdNewGame.hasFocus());
   EXPECT_FALSE(c.tmrZandrio.enabled());
   EXPECT_EQ(g.m.intCurrentPlayer, 1) << "eight turns passed between two players";
 
@@ -178,9 +185,9 @@ TEST_F(BoardStrikes, EighthStrikeKills) {
   EXPECT_EQ(board.intStep, 1);
   rt.advance(100);
   EXPECT_TRUE(c.shpPaso1.visible());
-  EXPECT_EQ(c.lblGame.caption(), u"¡MUERTO!");
+  EXPECT_EQ(c.lblGame.caption(), kDeathLook.status);
   rt.advance(1000);
-  EXPECT_EQ(c.lblGame.caption(), u"¡MUERTO!") << "the status animation leaves the end text";
+  EXPECT_EQ(c.lblGame.caption(), kDeathLook.status) << "the status animation leaves the end text";
 }
 
 TEST_F(BoardStrikes, DeathFocusesTheTwinOfThisGame) {
@@ -189,6 +196,7 @@ TEST_F(BoardStrikes, DeathFocusesTheTwinOfThisGame) {
   miss(8);
   rt.advance(100);
   EXPECT_TRUE(k().cmdImitacion.visible());
+  expectEndLook(kDeathLook);
   EXPECT_TRUE(k().cmdImitacion.hasFocus());
 }
 
@@ -202,32 +210,9 @@ TEST_F(BoardStrikes, SevenStrikesThenTheWin) {
   guess(u"L");
 
   auto& c = k();
-  EXPECT_EQ(c.lblGame.caption(), u"¡SALVADO!");
+  expectEndLook(kWinLook);
   EXPECT_EQ(shownCells(3), u"SOL");
-  EXPECT_EQ(c.prt7.caption(), u"- -");
-  for (const forms::Label* box : strikeBoxes()) EXPECT_EQ(box->backColor(), kHoverGreen);
   EXPECT_EQ(strikes(), u"BCDEFGH_");
-  EXPECT_EQ(c.lblPlayer.backColor(), kPureGreen);
-  EXPECT_EQ(c.lblPlayer2.backColor(), kPureGreen);
-  EXPECT_EQ(c.lblGame.foreColor(), kPureGreen);
-  EXPECT_EQ(c.Line1.borderColor(), kPureGreen);
-  EXPECT_EQ(c.Line2.borderColor(), kPureGreen);
-  for (const forms::Shape* hint : {&c.shpPaso1, &c.shpPaso2, &c.shpPaso3, &c.shpPaso4})
-    EXPECT_EQ(hint->borderColor(), kPureGreen);
-  EXPECT_EQ(c.cmdMore.backColor(), kPureGreen);
-  EXPECT_EQ(c.cmdMore2.backColor(), kPureGreen);
-  EXPECT_EQ(c.cmdOk.backColor(), kPureGreen);
-  EXPECT_EQ(c.cmdConfirm.backColor(), kPureGreen);
-  EXPECT_EQ(c.txtLetter.backColor(), RGB(192, 255, 192));
-  EXPECT_EQ(c.txtTheme.backColor(), RGB(128, 255, 128));
-  EXPECT_EQ(c.lblShape.backColor(), RGB(128, 255, 128));
-  EXPECT_FALSE(g.m.blnGuessingOpen);
-  EXPECT_EQ(board.intStep, 1);
-  EXPECT_FALSE(c.cmdOk.enabled());
-  EXPECT_FALSE(c.cmdMore.enabled());
-  EXPECT_FALSE(c.cmdMore2.enabled());
-  EXPECT_FALSE(c.txtLetter.enabled());
-  EXPECT_TRUE(c.cmdNewGame.hasFocus());
   EXPECT_FALSE(c.lblRe.visible());
 
   // The figure's timer keeps running and keeps the relieved face.
@@ -244,9 +229,9 @@ TEST_F(BoardStrikes, WinWithoutStrikesKeepsTheFaceHidden) {
   guess(u"O");
   guess(u"L");
   rt.advance(100);
-  EXPECT_EQ(k().lblGame.caption(), u"¡SALVADO!");
+  EXPECT_EQ(k().lblGame.caption(), kWinLook.status);
   EXPECT_EQ(strikes(), u"________");
-  EXPECT_EQ(k().prt7.caption(), u"- -");
+  EXPECT_EQ(k().prt7.caption(), kWinLook.face);
   EXPECT_EQ(shownParts(), u"...........");
 }
 
@@ -273,9 +258,7 @@ TEST_F(BoardStrikes, GuessingReopenedByHandAfterAWinCanStillEndInDeath) {
     EXPECT_FALSE(k().txtLetter.enabled());
   }
   rt.advance(100);
-  EXPECT_EQ(k().lblGame.caption(), u"¡MUERTO!");
-  EXPECT_EQ(k().lblGame.foreColor(), kPureRed);
-  EXPECT_EQ(k().lblPlayer.backColor(), kPureRed);
+  expectEndLook(kDeathLook);
   EXPECT_FALSE(k().prt8.visible());
 }
 
@@ -290,7 +273,7 @@ TEST_F(BoardStrikes, DroppedFigureStaysDroppedAfterALaterWin) {
   EXPECT_EQ(strikes(), u"BCDEFGHI") << "no box is left for a miss";
   for (StringView l : {u"S", u"O", u"L"}) guess(l);
   rt.advance(500);
-  EXPECT_EQ(k().lblGame.caption(), u"¡SALVADO!");
+  expectEndLook(kWinLook);
   EXPECT_FALSE(k().prt8.visible());
   EXPECT_EQ(k().prt1.top(), 1800);
   EXPECT_EQ(k().prt5.y2(), 4440);

@@ -52,9 +52,7 @@ TEST_F(BoardVerdict, RightGuessShowsThePhraseAndWins) {
   EXPECT_EQ(shownCells(13), u"LA_LUNA__AZUL");
   EXPECT_EQ(board.intLettersFound, g.m.intLettersToFind);
   EXPECT_EQ(g.m.intCurrentPlayer, 2);
-  EXPECT_EQ(k().lblGame.caption(), u"¡SALVADO!");
-  EXPECT_FALSE(k().txtLetter.enabled());
-  EXPECT_TRUE(k().cmdNewGame.hasFocus());
+  expectEndLook(kWinLook);
   rt.advance(10);
   EXPECT_EQ(k().lblPlayer.caption(), u"Jugador 2");
   rt.advance(90);
@@ -79,9 +77,7 @@ TEST_F(BoardVerdict, WrongGuessFillsTheBoxesAndTheDeathFollows) {
   EXPECT_EQ(shownCells(3), u"___");
   EXPECT_EQ(k().txtAlfa.text(), u"BCD");
   rt.advance(100);
-  EXPECT_EQ(k().lblGame.caption(), u"¡MUERTO!");
-  EXPECT_EQ(k().prt7.caption(), u"x x");
-  EXPECT_FALSE(k().Line4.visible());
+  expectEndLook(kDeathLook);
   EXPECT_TRUE(k().prt6.visible());
   EXPECT_TRUE(k().lblWords.visible());
   EXPECT_EQ(k().lblWords.caption(), u"SOL");

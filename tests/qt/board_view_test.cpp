@@ -9,14 +9,20 @@
 #include <QTest>
 
 #include "board/Game.h"
+#include "board/Palette.h"
 #include "board/frmZandrio.h"
 #include "forms/Runtime.h"
 #include "forms/qt/FrontEnd.h"
+#include "forms/qt/Look.h"
 
 namespace {
 
-const QColor kBlue(27, 84, 227);
-const QColor kNavy(0, 0, 64);
+using forms::qt::colourOf;
+using zandrio::palette::kBlue;
+using zandrio::palette::kGreen;
+using zandrio::palette::kNavy;
+using zandrio::palette::kWhite;
+
 const QColor kSystemHighlight(0, 120, 215);
 
 class QtBoard : public ::testing::Test {
@@ -52,19 +58,19 @@ TEST_F(QtBoard, OpensWithItsBluePanelsFrameLinesAndHiddenCells) {
     QColor colour;
   };
   const Case cases[] = {
-      {"player panel", {615, 52}, kBlue},
-      {"strip above the player panel", {700, 12}, kBlue},
-      {"theme bar", {700, 100}, kBlue},
-      {"the \"!\" area, under its mark", {74, 52}, kBlue},
-      {"Line2 under the top row", {400, 64}, kBlue},
-      {"Line2 is five pixels wide", {400, 62}, kBlue},
-      {"Line2's lower edge", {400, 66}, kBlue},
-      {"Line1 right of the gallows", {216, 200}, kBlue},
-      {"Line1 is five pixels wide", {214, 200}, kBlue},
+      {"player panel", {615, 52}, colourOf(kBlue)},
+      {"strip above the player panel", {700, 12}, colourOf(kBlue)},
+      {"theme bar", {700, 100}, colourOf(kBlue)},
+      {"the \"!\" area, under its mark", {74, 52}, colourOf(kBlue)},
+      {"Line2 under the top row", {400, 64}, colourOf(kBlue)},
+      {"Line2 is five pixels wide", {400, 62}, colourOf(kBlue)},
+      {"Line2's lower edge", {400, 66}, colourOf(kBlue)},
+      {"Line1 right of the gallows", {216, 200}, colourOf(kBlue)},
+      {"Line1 is five pixels wide", {214, 200}, colourOf(kBlue)},
       {"a strike box keeps the system highlight", {244, 40}, kSystemHighlight},
       {"first cell, hidden: the white window shows", {256, 160}, Qt::white},
       {"last cell, hidden", {776, 256}, Qt::white},
-      {"the gallows panel's frame, its lower edge", {100, 336}, kNavy},
+      {"the gallows panel's frame, its lower edge", {100, 336}, colourOf(kNavy)},
   };
   for (const Case& c : cases) EXPECT_EQ(QColor(shot.pixel(c.point)), c.colour) << c.what;
 }
@@ -77,11 +83,10 @@ TEST_F(QtBoard, TheGameButtonTurnsBlueUnderThePointer) {
   // Two moves: Qt sends none for a pointer already where it is asked to go.
   QTest::mouseMove(jugar, QPoint(20, 10));
   QTest::mouseMove(jugar, QPoint(21, 10));
-  EXPECT_EQ(QColor(fe.grabClient(board).pixel(corner)), kBlue);
+  EXPECT_EQ(QColor(fe.grabClient(board).pixel(corner)), colourOf(kBlue));
 }
 
 TEST_F(QtBoard, OverADisabledControlTheHoverColoursStayUntilThePointerReachesTheBackground) {
-  const QColor green(96, 186, 37);
   QWidget* client = fe.clientOf(board);
   auto colourAt = [&](const forms::Control& c) {
     return QColor(fe.grabClient(board).pixel(at(c) + QPoint(0, 20)));
@@ -97,9 +102,9 @@ TEST_F(QtBoard, OverADisabledControlTheHoverColoursStayUntilThePointerReachesThe
   moveTo(fe.widgetOf(k().cmdGame), QPoint(21, 10));
   ASSERT_FALSE(k().cmdMore.enabled());
   moveTo(client, at(k().cmdMore));
-  EXPECT_EQ(k().cmdGame.backColor(), forms::RGB(27, 84, 227));
+  EXPECT_EQ(k().cmdGame.backColor(), kBlue);
   moveTo(client, onLine2);
-  EXPECT_EQ(k().cmdGame.backColor(), forms::RGB(255, 255, 255));
+  EXPECT_EQ(k().cmdGame.backColor(), kWhite);
 
   // Guessing: "!" and "+" green, and they stay so over the letter "OK", disabled while the letter box is
   // empty.
@@ -108,12 +113,12 @@ TEST_F(QtBoard, OverADisabledControlTheHoverColoursStayUntilThePointerReachesThe
   QTest::keyClick(fe.widgetOf(k().txtTheme), Qt::Key_Return);
   ASSERT_TRUE(k().cmdMore.enabled());
   moveTo(client, at(k().cmdMore));
-  EXPECT_EQ(colourAt(k().cmdMore), green);
+  EXPECT_EQ(colourAt(k().cmdMore), colourOf(kGreen));
   ASSERT_FALSE(k().cmdOk.enabled());
   moveTo(client, at(k().cmdOk));
-  EXPECT_EQ(colourAt(k().cmdMore), green);
+  EXPECT_EQ(colourAt(k().cmdMore), colourOf(kGreen));
   moveTo(client, onLine2);
-  EXPECT_EQ(colourAt(k().cmdMore), kBlue);
+  EXPECT_EQ(colourAt(k().cmdMore), colourOf(kBlue));
 }
 
 TEST_F(QtBoard, RealClicksAndKeysReachTheBoard) {

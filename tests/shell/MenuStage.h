@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "board/Game.h"
+#include "board/Palette.h"
 #include "board/frmZandrio.h"
-#include "forms/Colour.h"
 #include "shell/frmInicio.h"
 #include "shell/frmMenu.h"
 #include "tests/support/Headless.h"
@@ -16,9 +16,9 @@
 
 namespace shelltest {
 
-constexpr forms::Colour kRed = forms::RGB(207, 75, 51);
-constexpr forms::Colour kBlue = forms::RGB(27, 84, 227);
-constexpr forms::Colour kGreen = forms::RGB(96, 186, 37);
+using zandrio::palette::kBlue;
+using zandrio::palette::kGreen;
+using zandrio::palette::kRed;
 
 class MenuStage : public testsupport::Headless {
  protected:

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "board/Game.h"
+#include "board/Palette.h"
 #include "board/frmZandrio.h"
 #include "shell/frmDiseno.h"
 #include "tests/support/Headless.h"
@@ -22,10 +23,12 @@ namespace fs = std::filesystem;
 using forms::RGB;
 using forms::String;
 
-constexpr forms::Colour kBlue = RGB(27, 84, 227);
-constexpr forms::Colour kHoverGreen = RGB(96, 186, 37);
-constexpr forms::Colour kWhite = RGB(255, 255, 255);
-constexpr forms::Colour kBlack = RGB(0, 0, 0);
+using zandrio::palette::kBlack;
+using zandrio::palette::kBlue;
+using zandrio::palette::kGreen;
+using zandrio::palette::kPureBlue;
+using zandrio::palette::kPureRed;
+using zandrio::palette::kWhite;
 
 String u16(const fs::path& p) { return forms::fromUtf8(p.string()); }
 
@@ -92,11 +95,6 @@ class DesignDialog : public testsupport::Headless {
     ASSERT_TRUE(dialog.c().File1.userSelect(static_cast<int>(it - files.begin())));
   }
 
-  std::array<forms::Label*, 6> samples() {
-    auto& d = dialog.c();
-    return {&d.Label1, &d.Label2, &d.Label3, &d.Label4, &d.Label5, &d.Label6};
-  }
-
   QTemporaryDir tmp;
   fs::path root = fs::path(tmp.path().toStdString());
   fs::path users = root / "home";
@@ -129,7 +127,7 @@ TEST_F(DesignDialog, WindowAndSampleWord) {
   const std::array<String, 6> letters = {u"D", u"I", u"S", u"E", u"Ñ", u"O"};
   for (int k = 0; k < 6; ++k) {
     SCOPED_TRACE(k + 1);
-    const forms::Label& cell = *samples()[static_cast<std::size_t>(k)];
+    const forms::Label& cell = d.sample(k + 1);
     EXPECT_EQ(cell.caption(), letters[static_cast<std::size_t>(k)]);
     EXPECT_EQ(cell.left(), 3000 + 960 * k);
     EXPECT_EQ(cell.top(), 3120);
@@ -179,7 +177,7 @@ TEST_P(DesignDialogOpening, ShowsTheCurrentDesign) {
   rt.advance(100);
   for (int k = 1; k <= 6; ++k) {
     SCOPED_TRACE(k);
-    const forms::Label& sample = *samples()[static_cast<std::size_t>(k - 1)];
+    const forms::Label& sample = dialog.c().sample(k);
     const forms::Label& cell = board.c().lblLetter(k);
     EXPECT_EQ(sample.backColor(), cell.backColor());
     EXPECT_EQ(sample.foreColor(), cell.foreColor());
@@ -208,8 +206,8 @@ TEST_F(DesignDialog, ChoicesReachTheBoardWithinATickWhileTheDialogIsOpen) {
   EXPECT_FALSE(d.cmdTrans.userClick());
   rt.advance(100);
   EXPECT_FALSE(cell1.transparent());
-  EXPECT_EQ(cell1.backColor(), RGB(255, 0, 0));
-  EXPECT_EQ(cell5.backColor(), RGB(0, 0, 255));
+  EXPECT_EQ(cell1.backColor(), kPureRed);
+  EXPECT_EQ(cell5.backColor(), kPureBlue);
 
   ASSERT_TRUE(d.Option3.userClick());  // "Sombrix"
   rt.advance(100);
@@ -473,9 +471,9 @@ TEST_F(DesignDialog, GuardarTurnsGreenUnderThePointerAndBlueOverTheDialog) {
   open();
   auto& ok = dialog.c().cmdOk;
   ASSERT_TRUE(ok.userMouseMove());
-  EXPECT_EQ(ok.backColor(), kHoverGreen);
+  EXPECT_EQ(ok.backColor(), kGreen);
   ASSERT_TRUE(dialog.c().cmdNormal.userMouseMove());  // another control: still green
-  EXPECT_EQ(ok.backColor(), kHoverGreen);
+  EXPECT_EQ(ok.backColor(), kGreen);
   ASSERT_TRUE(dialog.userMouseMove());
   EXPECT_EQ(ok.backColor(), kBlue);
 }

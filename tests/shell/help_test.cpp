@@ -237,6 +237,7 @@ TEST_F(HelpWindows, AboutWindowShowsLogoNameVersionAndCredit) {
   EXPECT_TRUE(
       std::equal(logo.argb, logo.argb + std::size_t{40} * 40, a.Image1.picture().bitmap()->argb.begin()));
   EXPECT_TRUE(a.Image1.stretch());
+  const forms::Picture logoShown = a.Image1.picture();
   EXPECT_EQ(a.Label1.caption(), u"Zandrio");
   EXPECT_EQ(a.Label2.caption(), u"Versión Nimbral 3.1");
   EXPECT_FALSE(a.Label3.caption().empty());
@@ -248,6 +249,9 @@ TEST_F(HelpWindows, AboutWindowShowsLogoNameVersionAndCredit) {
   ASSERT_TRUE(about.userClose());
   EXPECT_FALSE(about.isLoaded());
   EXPECT_TRUE(board.isShown());
+
+  ASSERT_TRUE(board.c().mnuHelpAbout.userClick());
+  EXPECT_EQ(about.c().Image1.picture(), logoShown) << "the logo is made once for the run";
 }
 
 }  // namespace

@@ -338,7 +338,7 @@ TEST_F(PlayerMenu, ReelegirJugadoresBringsTheMenuBackWithItsDefaults) {
   // The cells are transparent again, in the design chosen before.
   rt.advance(100);
   EXPECT_TRUE(board.c().lblLetter(1).transparent());
-  EXPECT_EQ(board.c().lblLetter(1).backColor(), forms::RGB(255, 0, 0));
+  EXPECT_EQ(board.c().lblLetter(1).backColor(), zandrio::palette::kPureRed);
 }
 
 TEST_F(PlayerMenu, AChoiceBringsTheWheelToItsFirstThemeUnlessItStoodOnTheHiddenOne) {

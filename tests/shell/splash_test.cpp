@@ -16,11 +16,7 @@ class SplashWindow : public shelltest::MenuStage {
  protected:
   zandrio::frmInicioControls& s() { return splash.c(); }
 
-  const forms::Picture& stored(int k) {
-    const forms::Image* store[] = {&s().Image1, &s().Image2, &s().Image3, &s().Image4,
-                                   &s().Image5, &s().Image6, &s().Image7};
-    return store[k - 1]->picture();
-  }
+  const forms::Picture& stored(int k) { return s().storedFrame(k).picture(); }
 
   // The colour of a bar's fill, 0xRRGGBB.
   static std::uint32_t barFill(const forms::Picture& frame, int bar) {

@@ -4,17 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "Stage.h"
+#include "board/Palette.h"
 #include "words/WordBank.h"
 
 namespace {
 
-using forms::RGB;
 using forms::String;
 using forms::StringView;
 using wordstest::entryDraw;
 using wordstest::themeDraw;
 using zandrio::BankCopy;
 using zandrio::bankPhrase;
+using zandrio::palette::kBlue;
+using zandrio::palette::kGreen;
+using zandrio::palette::kRed;
 
 const String kMasked7(7, u'•');
 
@@ -46,8 +49,8 @@ TEST_F(FriendsDialog, OpensInLibreModeWithTheBoardDisabled) {
   EXPECT_FALSE(k().cmdOther.userClick());
   EXPECT_FALSE(k().cmdIzq.userClick());
   EXPECT_FALSE(k().cmdDer.userClick());
-  EXPECT_EQ(k().cmdOk.backColor(), RGB(207, 75, 51));
-  EXPECT_EQ(k().Shape3.fillColor(), RGB(27, 84, 227));
+  EXPECT_EQ(k().cmdOk.backColor(), kRed);
+  EXPECT_EQ(k().Shape3.fillColor(), kBlue);
   EXPECT_FALSE(word.userClose());  // no close box
 
   rt.advance(10);
@@ -297,15 +300,15 @@ TEST_F(FriendsDialog, TheAutomaticPressHandsOverAPhraseThatBeginsWithABlank) {
 TEST_F(FriendsDialog, OkTurnsGreenUnderThePointerAndRedOffIt) {
   open(word);
   ASSERT_TRUE(k().cmdOk.userMouseMove());
-  EXPECT_EQ(k().cmdOk.backColor(), RGB(96, 186, 37));
+  EXPECT_EQ(k().cmdOk.backColor(), kGreen);
   // "LIBRE" greys the theme label and the arrows: over them nothing happens, not even the window's move.
   ASSERT_FALSE(k().lblTheme.enabled());
   EXPECT_FALSE(word.userMouseMove(k().lblTheme));
   EXPECT_FALSE(word.userMouseMove(k().cmdIzq));
   ASSERT_TRUE(word.userMouseMove(k().txtWord));
-  EXPECT_EQ(k().cmdOk.backColor(), RGB(96, 186, 37));
+  EXPECT_EQ(k().cmdOk.backColor(), kGreen);
   ASSERT_TRUE(word.userMouseMove(k().Shape3));  // the right panel is the dialog's background
-  EXPECT_EQ(k().cmdOk.backColor(), RGB(207, 75, 51));
+  EXPECT_EQ(k().cmdOk.backColor(), kRed);
 }
 
 }  // namespace

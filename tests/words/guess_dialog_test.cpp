@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "Stage.h"
+#include "board/Palette.h"
 
 namespace {
 
 using forms::MsgResult;
-using forms::RGB;
 using forms::StringView;
+using zandrio::palette::kBlue;
+using zandrio::palette::kGreen;
+using zandrio::palette::kRed;
 
 constexpr StringView kAreYouSure = u"¿Está seguro?, morirá si se equivoca.";
 
@@ -39,8 +42,8 @@ TEST_F(GuessDialog, EveryOpeningStartsEmptyWithTheThemeInTheCaption) {
     EXPECT_EQ(k().txtWord.text(), u"");
     EXPECT_TRUE(k().txtWord.hasFocus());
     EXPECT_EQ(k().lblLettersLimit.caption(), u"CARACTERES: 0/42");
-    EXPECT_EQ(k().cmdOk.backColor(), RGB(27, 84, 227));
-    EXPECT_EQ(k().cmdCancel.backColor(), RGB(207, 75, 51));
+    EXPECT_EQ(k().cmdOk.backColor(), kBlue);
+    EXPECT_EQ(k().cmdCancel.backColor(), kRed);
     EXPECT_FALSE(wtime.userClose());
     type(u"algo");
     ASSERT_TRUE(k().cmdCancel.userClick());  // so the next opening finds it unloaded
@@ -102,19 +105,18 @@ TEST_F(GuessDialog, NoKeepsTheGuessAndOkAsksAgain) {
 
 TEST_F(GuessDialog, HoverColoursFollowThePointer) {
   open(wtime);
-  const auto green = RGB(96, 186, 37), blue = RGB(27, 84, 227), red = RGB(207, 75, 51);
   ASSERT_TRUE(k().cmdOk.userMouseMove());
-  EXPECT_EQ(k().cmdOk.backColor(), green);
-  EXPECT_EQ(k().cmdCancel.backColor(), red);
+  EXPECT_EQ(k().cmdOk.backColor(), kGreen);
+  EXPECT_EQ(k().cmdCancel.backColor(), kRed);
   ASSERT_TRUE(k().cmdCancel.userMouseMove());
-  EXPECT_EQ(k().cmdOk.backColor(), green);
-  EXPECT_EQ(k().cmdCancel.backColor(), green);
+  EXPECT_EQ(k().cmdOk.backColor(), kGreen);
+  EXPECT_EQ(k().cmdCancel.backColor(), kGreen);
   k().txtWord.userMouseMove();
   k().Label1.userMouseMove();
-  EXPECT_EQ(k().cmdCancel.backColor(), green);
+  EXPECT_EQ(k().cmdCancel.backColor(), kGreen);
   ASSERT_TRUE(wtime.userMouseMove());
-  EXPECT_EQ(k().cmdOk.backColor(), blue);
-  EXPECT_EQ(k().cmdCancel.backColor(), red);
+  EXPECT_EQ(k().cmdOk.backColor(), kBlue);
+  EXPECT_EQ(k().cmdCancel.backColor(), kRed);
 }
 
 }  // namespace

@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "Stage.h"
+#include "board/Palette.h"
 
 namespace {
 
-using forms::RGB;
 using forms::String;
 using forms::StringView;
 using wordstest::entryDraw;
 using wordstest::themeDraw;
+using zandrio::palette::kBlue;
+using zandrio::palette::kGreen;
+using zandrio::palette::kRed;
 
 class SoloDialog : public wordstest::Stage {
  protected:
@@ -54,8 +57,8 @@ TEST_F(SoloDialog, OpensWithAMaskedDrawThePlayerCannotTouch) {
   EXPECT_TRUE(g.m.blnThemeFromBank);
   EXPECT_TRUE(g.m.blnThemeUpdated);
   EXPECT_TRUE(k().cmdOk.hasFocus());
-  EXPECT_EQ(k().cmdOk.backColor(), RGB(207, 75, 51));
-  EXPECT_EQ(k().Shape3.fillColor(), RGB(27, 84, 227));
+  EXPECT_EQ(k().cmdOk.backColor(), kRed);
+  EXPECT_EQ(k().Shape3.fillColor(), kBlue);
   EXPECT_FALSE(word2.userClose());
 }
 
@@ -123,15 +126,15 @@ TEST_F(SoloDialog, OkTurnsGreenUnderThePointerAndRedOffIt) {
   random->push(entryDraw(0));
   open(word2);
   ASSERT_TRUE(k().cmdOk.userMouseMove());
-  EXPECT_EQ(k().cmdOk.backColor(), RGB(96, 186, 37));
+  EXPECT_EQ(k().cmdOk.backColor(), kGreen);
   // The labels, the phrase box (disabled) and the other buttons change no colour.
   for (forms::Control* over : std::initializer_list<forms::Control*>{&k().lblTheme, &k().Label1, &k().txtWord,
                                                                      &k().cmdOther, &k().cmdDer}) {
     word2.userMouseMove(*over);
-    EXPECT_EQ(k().cmdOk.backColor(), RGB(96, 186, 37)) << forms::toUtf8(over->name());
+    EXPECT_EQ(k().cmdOk.backColor(), kGreen) << forms::toUtf8(over->name());
   }
   ASSERT_TRUE(word2.userMouseMove(k().Shape3));
-  EXPECT_EQ(k().cmdOk.backColor(), RGB(207, 75, 51));
+  EXPECT_EQ(k().cmdOk.backColor(), kRed);
 }
 
 // The same-theme check, whichever dialog drew the two phrases.
