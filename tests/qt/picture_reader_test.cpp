@@ -77,7 +77,7 @@ QByteArray smallPng() {
 
 enum class Colours { Rgb, Grey, Cmyk };
 
-struct JpegSpec {
+struct JpegRecipe {
   int width = 64;
   int height = 48;
   Colours colours = Colours::Rgb;
@@ -88,11 +88,11 @@ struct JpegSpec {
 };
 
 // The colour of a pixel: red across, green down, blue fixed.
-std::array<int, 3> colourAt(int x, int y, const JpegSpec& s) {
+std::array<int, 3> colourAt(int x, int y, const JpegRecipe& s) {
   return {x * 255 / std::max(1, s.width - 1), y * 255 / std::max(1, s.height - 1), 90};
 }
 
-QByteArray makeJpeg(const JpegSpec& s) {
+QByteArray makeJpeg(const JpegRecipe& s) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -232,7 +232,7 @@ TEST_F(PictureReader, AFileThatIsNoUsablePictureGivesNone) {
 TEST_F(PictureReader, EveryKindOfPhotographLoadsWithItsColours) {
   struct Case {
     const char* what;
-    JpegSpec spec;
+    JpegRecipe recipe;
   };
   const Case cases[] = {
       {"baseline", {}},
@@ -247,17 +247,17 @@ TEST_F(PictureReader, EveryKindOfPhotographLoadsWithItsColours) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto picture = forms::qt::readPicture(write("foto.jpg", makeJpeg(c.spec)));
+    const auto picture = forms::qt::readPicture(write("foto.jpg", makeJpeg(c.recipe)));
     ASSERT_TRUE(picture.has_value());
-    ASSERT_EQ(picture->width(), c.spec.width);
-    ASSERT_EQ(picture->height(), c.spec.height);
+    ASSERT_EQ(picture->width(), c.recipe.width);
+    ASSERT_EQ(picture->height(), c.recipe.height);
     EXPECT_TRUE(picture->bitmap()->opaque);
-    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{c.spec.width - 1, c.spec.height / 2}}) {
-      const std::uint32_t p = picture->bitmap()->argb[static_cast<std::size_t>(y) * c.spec.width + x];
-      const auto want = colourAt(x, y, c.spec);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{c.recipe.width - 1, c.recipe.height / 2}}) {
+      const std::uint32_t p = picture->bitmap()->argb[static_cast<std::size_t>(y) * c.recipe.width + x];
+      const auto want = colourAt(x, y, c.recipe);
       EXPECT_EQ(p >> 24, 0xFFu);
       EXPECT_NEAR(static_cast<int>((p >> 16) & 0xFF), want[0], 12) << x << "," << y;
-      if (c.spec.colours == Colours::Grey) continue;
+      if (c.recipe.colours == Colours::Grey) continue;
       EXPECT_NEAR(static_cast<int>((p >> 8) & 0xFF), want[1], 12) << x << "," << y;
       EXPECT_NEAR(static_cast<int>(p & 0xFF), want[2], 12) << x << "," << y;
     }
@@ -284,11 +284,11 @@ TEST_F(PictureReader, AProgressiveFileWithMoreScansThanAnyPhotographIsRefused) {
   write("bomba.jpg", makeJpeg({.width = 64, .height = 64}));
   EXPECT_TRUE(forms::qt::readPicture(path).has_value());  // but only while the file is unchanged
 
-  const JpegSpec atTheLimit{
+  const JpegRecipe atTheLimit{
       .width = 64, .height = 64, .colours = Colours::Grey, .scans = greyScript(forms::qt::kMaxJpegScans)};
   ASSERT_EQ(atTheLimit.scans.size(), static_cast<std::size_t>(forms::qt::kMaxJpegScans));
   EXPECT_TRUE(forms::qt::readPicture(write("al_limite.jpg", makeJpeg(atTheLimit))).has_value());
-  JpegSpec past = atTheLimit;
+  JpegRecipe past = atTheLimit;
   past.scans = greyScript(forms::qt::kMaxJpegScans + 1);
   EXPECT_FALSE(forms::qt::readPicture(write("pasado.jpg", makeJpeg(past))).has_value());
 }
