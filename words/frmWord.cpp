@@ -159,9 +159,9 @@ void frmWord::txtWord_DblClick() { c().txtWord.setText(u""); }
 void frmWord::cmdOk_Click() {
   Module1& m = g.m;
   auto& k = c();
-  // However "OK" ran (a click or Enter before the first tick, the automatic press), an empty
-  // phrase would leave the board nothing to guess and a win at the first letter.
-  if (k.txtWord.text().empty()) return;
+  // However "OK" ran (a click or Enter before the first tick, the automatic press), a phrase
+  // without a letter or digit would leave the board nothing to guess and a win at the first letter.
+  if (k.txtWord.text().find_first_not_of(u' ') == forms::String::npos) return;
 
   k.txtWord2.setText(capitalCopy(k.txtWord.text()));
 

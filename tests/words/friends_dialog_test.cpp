@@ -297,6 +297,26 @@ TEST_F(FriendsDialog, TheAutomaticPressHandsOverAPhraseThatBeginsWithABlank) {
   EXPECT_EQ(g.m.intLettersToFind, 4);
 }
 
+// Blanks alone are no phrase: the automatic press waits, as for an empty box.
+TEST_F(FriendsDialog, TheAutomaticPressNeverHandsOverBlanksAlone) {
+  g.m.blnAutoWord = true;
+  random->push(entryDraw(0));
+  open(word);
+  ASSERT_TRUE(k().Option1.userClick());
+  k().txtWord.userType(u"a ");
+  ASSERT_TRUE(k().txtWord.userSetCaret(1));
+  ASSERT_TRUE(k().txtWord.userKey(8));
+  ASSERT_EQ(k().txtWord.text(), u" ");
+  rt.advance(600);
+  EXPECT_TRUE(word.isShown());
+  EXPECT_FALSE(board.enabled());
+  EXPECT_EQ(g.m.strPhrase, u"");
+  k().txtWord.userType(u"sol");  // typed before the blank, where the caret stands
+  rt.advance(300);
+  EXPECT_FALSE(word.isLoaded());
+  EXPECT_EQ(g.m.strPhrase, u"SOL ");
+}
+
 TEST_F(FriendsDialog, OkTurnsGreenUnderThePointerAndRedOffIt) {
   open(word);
   ASSERT_TRUE(k().cmdOk.userMouseMove());
