@@ -601,9 +601,8 @@ TEST_F(RuntimeTest, FolderAndFileLists) {
 
 TEST_F(RuntimeTest, ListsLeaveHiddenEntriesOutAndSortWithoutRegardToCaseOrAccents) {
   namespace fs = std::filesystem;
-  std::string made = (fs::temp_directory_path() / "zandrio_lists_XXXXXX").string();
-  ASSERT_NE(mkdtemp(made.data()), nullptr);
-  const fs::path root = made;
+  const testsupport::TempFolder temp;
+  const fs::path& root = temp.path();
   for (const char* folder : {"zorro", "Arbol", "Ñandú", "nube", "oso", ".config", "Élite", "eco"})
     fs::create_directory(root / folder);
   for (const char* file :
@@ -620,7 +619,6 @@ TEST_F(RuntimeTest, ListsLeaveHiddenEntriesOutAndSortWithoutRegardToCaseOrAccent
   EXPECT_EQ(lists.c().File1.items(),
             (std::vector<String>{u"Álamo.jpg", u"alba.jpg", u"ALBA.jpg", u"falsa.jpg", u"nuez.jpg", u"Ñu.jpg",
                                  u"Peñalén.jpg"}));
-  fs::remove_all(root);
 }
 
 }  // namespace
