@@ -34,8 +34,10 @@ WindowWidget* WindowWidget::renew(std::unique_ptr<FormView> view) {
   auto* husk = new WindowWidget(std::move(view_), Qt::Window);
   // The old menus' shortcuts would clash with the new ones.
   for (QAction* a : actions()) removeAction(a);
+  // A message box standing over this window is a window of its own: it stays, to be answered.
   const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-  for (QWidget* w : children) w->setParent(husk);
+  for (QWidget* w : children)
+    if (!w->isWindow()) w->setParent(husk);
   view_ = std::move(view);
   view_->window = this;
   return husk;

@@ -34,10 +34,18 @@ class frmTimed : public forms::FormOf<TimedControls> {
 
   std::vector<std::string> ticks;  // "often at 1000", ...
   bool boxOnSeldom = false;        // the seldom timer's first tick opens a box
+  bool reloadOnOften = false;      // the often timer's next tick unloads and loads the window again
 
  protected:
   void wire() override {
-    c().tmrOften.onTimer = [this] { ticks.push_back("often at " + std::to_string(runtime().now())); };
+    c().tmrOften.onTimer = [this] {
+      ticks.push_back("often at " + std::to_string(runtime().now()));
+      if (reloadOnOften) {
+        reloadOnOften = false;
+        unload();
+        show();
+      }
+    };
     c().tmrSeldom.onTimer = [this] {
       ticks.push_back("seldom at " + std::to_string(runtime().now()));
       if (boxOnSeldom && ticks.size() <= 2) runtime().msgBox(u"Espere");
@@ -124,6 +132,25 @@ TEST_F(RealClock, WhileABoxWaitsTheOtherTimersTickAndItsOwnWaits) {
   EXPECT_EQ(form.ticks, (std::vector<std::string>{"often at 2500", "seldom at 2500", "often at 3500",
                                                   "often at 4500", "often at 5500", "seldom at 5500"}));
   EXPECT_EQ(armed(), 1000);
+}
+
+// The window a box stands over is renewed under it: the box stays a window, on the screen, to be answered.
+TEST_F(RealClock, AWindowLoadedAgainWhileABoxWaitsKeepsTheBox) {
+  form.boxOnSeldom = true;
+  bool answered = false;
+  qttest::answerNextBox([&](QMessageBox& box) {
+    ASSERT_TRUE(box.isWindow());
+    ASSERT_TRUE(box.isVisible());
+    form.reloadOnOften = true;
+    wakeAt(3500);
+    ASSERT_TRUE(form.isShown());
+    EXPECT_TRUE(box.isWindow());
+    EXPECT_TRUE(box.isVisible());
+    answered = true;
+    box.button(QMessageBox::Ok)->click();
+  });
+  wakeAt(2500);
+  EXPECT_TRUE(answered);
 }
 
 }  // namespace
