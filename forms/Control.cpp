@@ -80,4 +80,12 @@ bool Control::userEvent(const std::function<void()>& handler) {
   return true;
 }
 
+bool Control::userDoubleClick(const std::function<bool()>& click, const std::function<bool()>& second) {
+  if (!acceptsInput()) return false;
+  runtime().dispatch([&] {
+    if (click()) second();
+  });
+  return true;
+}
+
 }  // namespace forms

@@ -120,6 +120,9 @@ class Control {
   bool current() const;
   // Runs f as one event through the runtime when input is accepted.
   bool userEvent(const std::function<void()>& handler);
+  // A double click as the screen gives it: the click, then the second press, in one event, so that
+  // a click that closes the window leaves this control alive for the second press, which it refuses.
+  bool userDoubleClick(const std::function<bool()>& click, const std::function<bool()>& second);
   // Runs a handler if one is set; handlers are optional.
   static void call(const std::function<void()>& handler) {
     if (handler) handler();

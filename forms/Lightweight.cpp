@@ -15,9 +15,7 @@ bool Label::userClick() {
   return userEvent([this] { call(onClick); });
 }
 bool Label::userDblClick() {
-  if (!userClick()) return false;
-  userSecondClick();
-  return true;
+  return userDoubleClick([this] { return userClick(); }, [this] { return userSecondClick(); });
 }
 bool Label::userSecondClick() {
   return userEvent([this] { call(onDblClick); });

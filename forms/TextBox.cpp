@@ -148,9 +148,7 @@ bool TextBox::userClick() {
   });
 }
 bool TextBox::userDblClick() {
-  if (!userClick()) return false;
-  userSecondClick();
-  return true;
+  return userDoubleClick([this] { return userClick(); }, [this] { return userSecondClick(); });
 }
 bool TextBox::userSecondClick() {
   return userEvent([this] {

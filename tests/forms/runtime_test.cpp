@@ -300,6 +300,15 @@ TEST_F(RuntimeTest, ADoubleClickIsAClickThenTheDoubleClick) {
   EXPECT_TRUE(box.userDblClick());
   EXPECT_FALSE(box.userDblClick());
   EXPECT_EQ(seen, std::vector<std::string>{"box click"});
+
+  // Nor does a click that closes the window; the control it was on outlives the whole double click.
+  seen.clear();
+  label.onClick = [&] {
+    seen.emplace_back("label click");
+    w.unload();
+  };
+  EXPECT_TRUE(label.userDblClick());
+  EXPECT_EQ(seen, std::vector<std::string>{"label click"});
 }
 
 TEST_F(RuntimeTest, WindowNotShownTakesNoInput) {
