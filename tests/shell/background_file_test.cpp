@@ -382,12 +382,12 @@ TEST_P(PathTheFileCannotHold, TakesTheFailurePathAndKeepsThePreviousFile) {
   EXPECT_TRUE(leftovers(root).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, PathTheFileCannotHold,
-                         ::testing::Values("\xED\xA0\x80.jpg",  // read as half of a surrogate pair
-                                           "foto\r.jpg"),       // a CR would end the line
-                         [](const auto& name) {
-                           return name.index == 0 ? "HalfASurrogatePair" : "CarriageReturn";
-                         });
+// A name's bytes that are no UTF-8 have no place in a line of UTF-8; and a CR would end the line.
+constexpr const char* kNamesTheLineCannotHold[] = {"caf\xE9.jpg", "\xED.jpg", "\xED\xA0\x80.jpg",
+                                                   "foto\r.jpg"};
+constexpr const char* kWhyNot[] = {"Latin1", "LoneLeadByte", "EncodedSurrogate", "CarriageReturn"};
+INSTANTIATE_TEST_SUITE_P(Names, PathTheFileCannotHold, ::testing::ValuesIn(kNamesTheLineCannotHold),
+                         [](const auto& name) { return std::string(kWhyNot[name.index]); });
 
 TEST_F(BackgroundFile, AWriteThatFailsHalfwayLeavesThePreviousFileWhole) {
   const std::string before = quoted(writePicture(root / "anterior.jpg", 9, 4).string());
