@@ -23,6 +23,7 @@
 #include "board/Game.h"
 #include "board/frmZandrio.h"
 #include "forms/TextFile.h"
+#include "forms/qt/PictureReader.h"
 #include "shell/frmDiseno.h"
 #include "tests/support/Headless.h"
 #include "tests/support/Watchdog.h"
@@ -172,10 +173,21 @@ TEST_P(BoardLoadReadsTheFile, BackgroundAfterTheLoad) {
   fs::create_symlink(root / "guardada.jpg.fifo", root / "guardada.jpg.enlace-fifo");
   if (row.content != nullptr) writeBytes(file, row.content(saved.string(), other.string()));
   if (pickedThisRun) picked(writePicture(root / "elegida.jpg", 7, 5));
+  // The pick is read only where the file gives the board no picture of its own, nor takes its away.
+  int pickReads = 0;
+  host.pictureLoader = [&pickReads,
+                        pick = forms::fromUtf8((root / "elegida.jpg").string())](forms::StringView path) {
+    if (path == pick) ++pickReads;
+    return forms::qt::readPicture(path);
+  };
+  const int pickReadsEachLoad = pickedThisRun && row.shows == Shows::PickOrNone ? 1 : 0;
 
   {
     const testsupport::Watchdog watchdog;
     board.show();
+    EXPECT_EQ(pickReads, pickReadsEachLoad);
+    ASSERT_TRUE(board.c().mnuMenuNew.userClick());  // and so at every new game
+    EXPECT_EQ(pickReads, 2 * pickReadsEachLoad);
   }
 
   EXPECT_TRUE(board.isShown());
