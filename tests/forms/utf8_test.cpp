@@ -60,31 +60,29 @@ std::string hex(const std::string& bytes) {
 
 TEST(Utf8Names, ReadAsQtReadsThem) {
   const std::vector<std::string> table = {
-      "caf\xC3\xA9.jpg",       // UTF-8
-      "caf\xE9.jpg",           // Latin-1: the byte swallows nothing after it
-      "\xED",                  // a lead byte alone
-      "\xED.jpg",              //
-      "\xED\xA0\x80",          // an encoded surrogate
-      "\xED\xB2\x80",          // the encoded form of an escape itself
-      "\xED\x9F\xBF",          // the last character before the surrogates
-      "\xF0\x9F\x98\x80",      // beyond 16 bits: a pair
-      "\xF0\x90\x82\x80",      // a pair whose low half lies among the escapes
-      "\xF0\x9F\x98",          // cut short
-      "\xC0\xAF",              // overlong
-      "\xE0\x80\xAF",          //
-      "\xF0\x80\x80\xAF",      //
-      "\xF4\x8F\xBF\xBF",      // the last character
-      "\xF4\x90\x80\x80",      // beyond it
-      "\xF8\x88\x80\x80\x80",  // five bytes
-      "\x80\xBF",              // continuation bytes alone
-      "\xFE\xFF",              //
-      "\xE2\x82",              //
-      "\xE2\x82x\xAC",         //
-      "\xEF\xBB\xBF"
-      "abc",  // a BOM is a character of the name
-      "Pe\xF1"
-      "al\xE9n \xC3\xB1",      // both in one name
-      std::string("a\0b", 3),  //
+      "caf\xC3\xA9.jpg",          // UTF-8
+      "caf\xE9.jpg",              // Latin-1: the byte swallows nothing after it
+      "\xED",                     // a lead byte alone
+      "\xED.jpg",                 //
+      "\xED\xA0\x80",             // an encoded surrogate
+      "\xED\xB2\x80",             // the encoded form of an escape itself
+      "\xED\x9F\xBF",             // the last character before the surrogates
+      "\xF0\x9F\x98\x80",         // beyond 16 bits: a pair
+      "\xF0\x90\x82\x80",         // a pair whose low half lies among the escapes
+      "\xF0\x9F\x98",             // cut short
+      "\xC0\xAF",                 // overlong
+      "\xE0\x80\xAF",             //
+      "\xF0\x80\x80\xAF",         //
+      "\xF4\x8F\xBF\xBF",         // the last character
+      "\xF4\x90\x80\x80",         // beyond it
+      "\xF8\x88\x80\x80\x80",     // five bytes
+      "\x80\xBF",                 // continuation bytes alone
+      "\xFE\xFF",                 //
+      "\xE2\x82",                 //
+      "\xE2\x82x\xAC",            // cut short by a character
+      "\xEF\xBB\xBFxyz",          // a BOM is a character of the name
+      "Pe\xF1o l\xE9n \xC3\xB1",  // both in one name
+      std::string("a\0b", 3),     //
   };
   for (const std::string& bytes : table) {
     SCOPED_TRACE(hex(bytes));

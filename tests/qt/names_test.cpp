@@ -24,17 +24,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The board and the design dialog, drawn by the front end.
 class QtNames : public ::testing::Test {
  protected:
-  void SetUp() override {
+  QtNames() {
     fe.attach(rt);
-    game.w.frmZandrio = &board;
-    game.w.frmDiseño = &diseño;
-    game.places.backgroundFile = forms::fromUtf8((temp / "Zandrio.txt").string());
-    game.m.intPlayersInTurn = 1;
-    game.m.intPlayersWithoutSetter = 1;
-    game.m.intPlayersWithSetter = 2;
-    game.m.intCurrentPlayer = 1;
+    game.w = {.frmZandrio = &board, .frmDiseño = &diseño};
+    game.places = {.backgroundFile = forms::fromUtf8((temp / "Zandrio.txt").string())};
   }
 
   // Made under a plain name, then named by its bytes: Qt would make valid UTF-8 of them.
