@@ -305,10 +305,11 @@ TEST_F(BoardBackground, APickTheFilesPictureReplacesIsNotRead) {
   const String saved = writePicture("guardada.jpg", "JPG", 9, 4);
   const std::filesystem::path file = folder / "Zandrio.txt";
   g.places.backgroundFile = forms::fromUtf8(file.string());
-  const auto save = [&file](const std::string& line) {
-    std::ofstream(file, std::ios::binary) << line << "\r\n";
+  // Written piece by piece: GCC 12 at -O3 takes "literal" + std::string for an overlapping copy.
+  const auto save = [&file](const String& path) {
+    std::ofstream(file, std::ios::binary) << '"' << forms::toUtf8(path) << "\"\r\n";
   };
-  save("\"" + forms::toUtf8(saved) + "\"");
+  save(saved);
   picked(pick);
 
   board.show();
@@ -316,13 +317,13 @@ TEST_F(BoardBackground, APickTheFilesPictureReplacesIsNotRead) {
   EXPECT_EQ(board.picture().width(), 9);
   EXPECT_EQ(reads[pick], 0);
 
-  save("\"\"");  // none saved: none shown, and the pick is not read for it either
+  save(u"");  // none saved: none shown, and the pick is not read for it either
   ASSERT_TRUE(k().mnuMenuNew.userClick());
   EXPECT_TRUE(board.picture().empty());
   EXPECT_EQ(reads[pick], 0);
 
   std::filesystem::remove(forms::toUtf8(saved));  // the file's picture gone: the pick's turn
-  save("\"" + forms::toUtf8(saved) + "\"");
+  save(saved);
   ASSERT_TRUE(k().mnuMenuNew.userClick());
   EXPECT_EQ(board.picture().width(), 7);
   EXPECT_EQ(reads[pick], 1);

@@ -409,9 +409,11 @@ INSTANTIATE_TEST_SUITE_P(Names, PathTheFileCannotHold, ::testing::ValuesIn(kName
 
 // Whatever a child process ends with, as the parent tells it.
 std::string howItEnded(int status) {
-  if (WIFEXITED(status)) return "exit " + std::to_string(WEXITSTATUS(status));
-  if (WIFSIGNALED(status)) return std::string("signal ") + ::strsignal(WTERMSIG(status));
-  return "status " + std::to_string(status);
+  std::string how = WIFEXITED(status) ? "exit " : WIFSIGNALED(status) ? "signal " : "status ";
+  how += WIFEXITED(status)     ? std::to_string(WEXITSTATUS(status))
+         : WIFSIGNALED(status) ? ::strsignal(WTERMSIG(status))
+                               : std::to_string(status);
+  return how;
 }
 
 // Runs `step` in a child process, which ends with what it returns; the parent waits for it under a
