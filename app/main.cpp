@@ -1,10 +1,12 @@
 // Zandrio: the forms runtime on the real clock, drawn by the Qt front end.
 
 #include <QApplication>
-#include <QDir>
-#include <QStandardPaths>
 #include <QStyleFactory>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
+#include "board/BackgroundFile.h"
 #include "board/Game.h"
 #include "board/frmZandrio.h"
 #include "forms/Runtime.h"
@@ -51,14 +53,13 @@ int main(int argc, char** argv) {
   game.w.frmAyuda = &frmAyuda;
   game.w.frmAcerca = &frmAcerca;
 
-  // The background-path file lives in the user's configuration folder
-  // ($XDG_CONFIG_HOME, else ~/.config), made if it is missing so that
-  // "GUARDAR" can write there.
-  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  if (!config.isEmpty()) {
-    QDir().mkpath(config);
-    game.places.backgroundFile = (config + QStringLiteral("/Zandrio.txt")).toStdU16String();
-  }
+  // The background-path file lives in the user's configuration folder, made
+  // if it is missing so that "GUARDAR" can write there.
+  game.places.backgroundFile =
+      zandrio::backgroundFilePlace(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  std::error_code ignored;
+  std::filesystem::create_directories(
+      std::filesystem::path(forms::toUtf8(game.places.backgroundFile)).parent_path(), ignored);
 
   // The splash comes first; its animation opens the player menu.
   rt.dispatch([&] { frmInicio.show(); });

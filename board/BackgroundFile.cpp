@@ -1,5 +1,7 @@
 #include "board/BackgroundFile.h"
 
+#include <string>
+
 #include "forms/TextFile.h"
 
 namespace zandrio {
@@ -8,6 +10,21 @@ namespace {
 // Far beyond any path the system can open; a longer line could name no picture anyway.
 constexpr std::size_t kLongestLine = 32767;
 }  // namespace
+
+forms::String backgroundFilePlace(const char* xdgConfigHome, const char* home) {
+  const auto absolute = [](const char* value) { return value != nullptr && value[0] == '/'; };
+  std::string folder;
+  if (absolute(xdgConfigHome)) {
+    folder = xdgConfigHome;
+  } else {
+    folder = absolute(home) ? home : "/";
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    folder += "/.config";
+  }
+  while (!folder.empty() && folder.back() == '/') folder.pop_back();
+  // Names are bytes: a folder whose name is no UTF-8 is given back as it was.
+  return forms::fromUtf8(folder + "/Zandrio.txt");
+}
 
 bool writeBackgroundFile(forms::StringView file, forms::StringView strBackgroundPath) {
   // The reader would end the line at a CR and come back with another path.

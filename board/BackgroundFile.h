@@ -13,6 +13,13 @@
 
 namespace zandrio {
 
+// Where the file lives, from the environment's values (nullptr for one not
+// set): $XDG_CONFIG_HOME/Zandrio.txt, or $HOME/.config/Zandrio.txt when that
+// is not set, empty or relative. The XDG base directory rules ignore a
+// relative one, which would make the file depend on the folder the game was
+// started from; a home not set, empty or relative is the root, as Qt takes it.
+forms::String backgroundFilePlace(const char* xdgConfigHome, const char* home);
+
 // Replaces the file, or makes it, with the path as its one line. False when
 // any step failed, the previous file then left whole; also for a path the
 // line cannot hold (a CR would end it, half a surrogate pair has no UTF-8).

@@ -141,20 +141,22 @@ void frmZandrio::Form_Load() {
   if (m.blnShowAnimation) k.mnuMenuTime.setChecked(true);
   if (!m.blnShowSteps) k.mnuMenuLessons.setChecked(false);
 
-  // The picture picked during this run; one that no longer loads, for whatever cause (gone,
-  // damaged, a pipe by now, no memory for it), leaves the board without.
-  if (!m.strBackgroundFolder.empty())
+  // The background: the picture the background-path file names, or none when it names none;
+  // only when the file gives nothing, the picture picked during this run. So a pick that the
+  // file's picture replaces is never decoded only to be dropped. A pick that no longer loads,
+  // for whatever cause (gone, damaged, a pipe by now, no memory for it), leaves the board
+  // without; a pick still held (shown now) comes back without being read again.
+  if (std::optional<forms::Picture> saved = pictureOfBackgroundPathFile())
+    setPicture(std::move(*saved));
+  else if (!m.strBackgroundFolder.empty())
     setPicture(loadBackgroundPicture(g.rt, m.strBackgroundPath).value_or(forms::Picture()));
-
-  // Then the picture the background-path file names, which replaces it.
-  applyBackgroundPathFile();
 }
 
-// Every failure here is silent: the board keeps the picture it has.
-void frmZandrio::applyBackgroundPathFile() {
-  if (g.places.backgroundFile.empty()) return;
+// Every failure here is silent, and leaves the picture to the pick.
+std::optional<forms::Picture> frmZandrio::pictureOfBackgroundPathFile() {
+  if (g.places.backgroundFile.empty()) return std::nullopt;
   const std::optional<forms::String> line = readBackgroundLine(g.places.backgroundFile);
-  if (!line) return;
+  if (!line) return std::nullopt;
   auto& k = c();
   k.List1.addItem(*line);
   if (k.List1.list(0).empty()) {
@@ -162,10 +164,8 @@ void frmZandrio::applyBackgroundPathFile() {
     k.List1.addItem(k.lblComillas.caption());
   }
   const std::optional<forms::String> path = backgroundPathOfLine(k.List1.list(0));
-  if (!path) return;
-  std::optional<forms::Picture> picture = loadBackgroundPicture(g.rt, *path);
-  if (!picture) return;
-  setPicture(std::move(*picture));
+  if (!path) return std::nullopt;
+  return loadBackgroundPicture(g.rt, *path);
 }
 
 // --- Game flow ------------------------------------------------------------------------------

@@ -3,10 +3,12 @@
 // here are its own variables and its handlers.
 
 #include <cstdint>
+#include <optional>
 
 #include "board/Game.h"
 #include "board/frmZandrio_layout.h"
 #include "forms/Form.h"
+#include "forms/Picture.h"
 #include "forms/Text.h"
 
 namespace zandrio {
@@ -35,8 +37,9 @@ class frmZandrio : public forms::FormOf<frmZandrioControls> {
   void Form_MouseMove() override;
 
  private:
-  // The picture named in the background-path file, the last step of the load.
-  void applyBackgroundPathFile();
+  // The picture the background-path file names (empty for an empty path), or
+  // nullopt when the reading fails in any way.
+  std::optional<forms::Picture> pictureOfBackgroundPathFile();
 
   // Game flow
   void cmdGame_Click();

@@ -102,48 +102,70 @@ String toText(long value) {
   return String(s.begin(), s.end());
 }
 
-String fromUtf8(std::string_view utf8) {
-  String out;
-  out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    char32_t cp;
-    std::size_t len;
-    if (b < 0x80) {
-      cp = b;
-      len = 1;
-    } else if ((b >> 5) == 0x6) {
-      cp = b & 0x1F;
-      len = 2;
-    } else if ((b >> 4) == 0xE) {
-      cp = b & 0x0F;
-      len = 3;
-    } else if ((b >> 3) == 0x1E) {
-      cp = b & 0x07;
-      len = 4;
-    } else {
-      out.push_back(u'\uFFFD');
-      ++i;
-      continue;
-    }
-    if (i + len > utf8.size()) {
-      out.push_back(u'\uFFFD');
-      break;
-    }
-    for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    i += len;
-    appendChar(out, cp);
-  }
-  return out;
-}
-
 namespace {
 
 bool isHighSurrogate(char32_t c) { return c >= 0xD800 && c < 0xDC00; }
 bool isLowSurrogate(char32_t c) { return c >= 0xDC00 && c < 0xE000; }
 
+// A name's byte that is no part of valid UTF-8 stands in a text as a low
+// surrogate that no valid UTF-8 gives alone, U+DC80 to U+DCFF, as other
+// systems keep such bytes; encoding gives the byte back.
+constexpr char32_t kByteEscape = 0xDC00;
+bool isByteEscape(char32_t c) { return c >= kByteEscape + 0x80 && c <= kByteEscape + 0xFF; }
+
+// The length of the valid UTF-8 sequence at bytes[i], with the character it
+// encodes; 0 for one that is not: a stray or unknown lead byte, a missing
+// continuation byte, an overlong form, a surrogate, or beyond U+10FFFF.
+std::size_t validSequence(std::string_view bytes, std::size_t i, char32_t& cp) {
+  const auto b = static_cast<unsigned char>(bytes[i]);
+  std::size_t len;
+  char32_t least;  // below it, the sequence is overlong
+  if (b < 0x80) {
+    cp = b;
+    return 1;
+  } else if (b >= 0xC2 && b < 0xE0) {
+    len = 2, cp = b & 0x1F, least = 0x80;
+  } else if (b >= 0xE0 && b < 0xF0) {
+    len = 3, cp = b & 0x0F, least = 0x800;
+  } else if (b >= 0xF0 && b < 0xF5) {
+    len = 4, cp = b & 0x07, least = 0x10000;
+  } else {
+    return 0;
+  }
+  if (len > bytes.size() - i) return 0;
+  for (std::size_t k = 1; k < len; ++k) {
+    const auto next = static_cast<unsigned char>(bytes[i + k]);
+    if ((next & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  if (cp < least || cp > 0x10FFFF || isHighSurrogate(cp) || isLowSurrogate(cp)) return 0;
+  return len;
+}
+
+// Each byte that starts no valid sequence is kept as its escape, unless
+// strict, where the bytes then have no text at all.
+bool decodeUtf8(std::string_view bytes, String& out, bool strict) {
+  out.clear();
+  out.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size();) {
+    char32_t cp = 0;
+    const std::size_t len = validSequence(bytes, i, cp);
+    if (len == 0) {
+      if (strict) return false;
+      // Only the one byte: what follows it is read afresh, so "caf\xE9.jpg" keeps its ".jpg".
+      cp = kByteEscape + static_cast<unsigned char>(bytes[i]);
+      i += 1;
+    } else {
+      i += len;
+    }
+    appendChar(out, cp);
+  }
+  return true;
+}
+
 // A character that stands alone where its pair is missing is written as it
-// is, unless strict, where the text then has no UTF-8 at all.
+// is (an escaped byte as that byte), unless strict, where the text then has
+// no UTF-8 at all.
 bool encodeUtf8(StringView text, std::string& out, bool strict) {
   out.clear();
   out.reserve(text.size());
@@ -154,6 +176,9 @@ bool encodeUtf8(StringView text, std::string& out, bool strict) {
       ++i;
     } else if (strict && (isHighSurrogate(cp) || isLowSurrogate(cp))) {
       return false;
+    } else if (isByteEscape(cp)) {
+      out.push_back(static_cast<char>(cp - kByteEscape));
+      continue;
     }
     if (cp < 0x80) {
       out.push_back(static_cast<char>(cp));
@@ -176,9 +201,21 @@ bool encodeUtf8(StringView text, std::string& out, bool strict) {
 
 }  // namespace
 
+String fromUtf8(std::string_view utf8) {
+  String out;
+  decodeUtf8(utf8, out, false);
+  return out;
+}
+
 std::string toUtf8(StringView text) {
   std::string out;
   encodeUtf8(text, out, false);
+  return out;
+}
+
+std::optional<String> fromValidUtf8(std::string_view utf8) {
+  String out;
+  if (!decodeUtf8(utf8, out, true)) return std::nullopt;
   return out;
 }
 
@@ -188,36 +225,13 @@ std::optional<std::string> toValidUtf8(StringView text) {
   return out;
 }
 
-std::optional<String> fromValidUtf8(std::string_view utf8) {
-  String out;
-  out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    std::size_t len;
-    char32_t cp;
-    char32_t least;  // below it, the sequence is overlong
-    if (b < 0x80) {
-      out.push_back(b);
+String withStandIns(StringView text) {
+  String out(text);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (isHighSurrogate(out[i]) && i + 1 < out.size() && isLowSurrogate(out[i + 1]))
       ++i;
-      continue;
-    } else if (b >= 0xC2 && b < 0xE0) {
-      len = 2, cp = b & 0x1F, least = 0x80;
-    } else if (b >= 0xE0 && b < 0xF0) {
-      len = 3, cp = b & 0x0F, least = 0x800;
-    } else if (b >= 0xF0 && b < 0xF5) {
-      len = 4, cp = b & 0x07, least = 0x10000;
-    } else {
-      return std::nullopt;
-    }
-    if (i + len > utf8.size()) return std::nullopt;
-    for (std::size_t k = 1; k < len; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + k]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    if (cp < least || cp > 0x10FFFF || isHighSurrogate(cp) || isLowSurrogate(cp)) return std::nullopt;
-    i += len;
-    appendChar(out, cp);
+    else if (isHighSurrogate(out[i]) || isLowSurrogate(out[i]))
+      out[i] = u'\uFFFD';
   }
   return out;
 }

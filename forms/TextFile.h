@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/Files.h"
 #include "forms/Text.h"
 
 namespace forms {
@@ -26,7 +27,8 @@ enum class FileMode : std::uint8_t {
   // Written to a new file beside the old one, which the close replaces whole:
   // a failure at any step leaves the old file as it was. A symbolic link at
   // the file's place keeps pointing where it did: the file it names is the one
-  // replaced, or made.
+  // replaced, or made. New files that earlier saves left there, killed before
+  // their rename, go at the open.
   Output,
 };
 
@@ -39,7 +41,7 @@ class TextFile {
 
   // Fails when the file cannot be opened, or when this one is open already.
   bool open(StringView path, FileMode mode);
-  bool isOpen() const { return file_ != nullptr; }
+  bool isOpen() const { return file_ != nullptr || out_; }
 
   // The next line without its end: the characters up to a CR, a LF right
   // after that CR belonging to the line end and any other LF to the line.
@@ -48,22 +50,24 @@ class TextFile {
   bool lineInput(String& line, std::size_t maxChars = std::numeric_limits<std::size_t>::max());
 
   // A double quote, the text as it is, a double quote, CR LF. False for a
-  // text that has no UTF-8 (half of a surrogate pair).
+  // text that has no UTF-8 (half of a surrogate pair, a name's kept byte).
   bool writeQuoted(StringView text);
 
-  // For an output file, where the new file replaces the old, and so where a
-  // full disk shows: false then, and after any failed write, with the old
-  // file left whole.
+  // For an output file, where what was written goes to the new file, which
+  // then replaces the old, and so where a full disk or a file-size limit
+  // shows: false then, and after any failed write, with the old file left
+  // whole and the new one gone.
   bool close();
 
  private:
   void discard();
 
-  std::FILE* file_ = nullptr;
-  FileMode mode_ = FileMode::Input;
+  std::FILE* file_ = nullptr;  // input
+  FileHandle out_;             // output: the new file
+  std::string written_;        // output: its bytes, until the close
   bool failed_ = false;
   std::string target_;     // output: the file to replace
-  std::string temporary_;  // output: the new file, until it replaces the target
+  std::string temporary_;  // output: the new file's name, until it replaces the target
 };
 
 // One byte a character, as files of earlier versions were written.

@@ -24,6 +24,10 @@ void setListLook(QListWidget* w, const Font& font) {
   w->setUniformItemSizes(true);
 }
 
+// A name's bytes that are no UTF-8 are kept in the model's text, to give its
+// path back; on screen each is the replacement character.
+QString shownText(StringView s) { return toQString(withStandIns(s)); }
+
 // Folder entries are indented by their depth.
 class FolderDelegate : public QStyledItemDelegate {
  public:
@@ -50,10 +54,10 @@ void ItemList::showModel() {
   const auto& items = l->items();
   bool same = count() == static_cast<int>(items.size());
   for (int i = 0; same && i < count(); ++i)
-    same = item(i)->text() == toQString(items[static_cast<std::size_t>(i)]);
+    same = item(i)->text() == shownText(items[static_cast<std::size_t>(i)]);
   if (!same) {
     clear();
-    for (const String& s : items) addItem(toQString(s));
+    for (const String& s : items) addItem(shownText(s));
   }
   const int index = l->listIndex();
   if (index >= 0 && index < count()) {
@@ -131,7 +135,7 @@ void FolderList::showModel() {
   const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
   int current = -1;
   for (const auto& entry : d->entries()) {
-    auto* it = new QListWidgetItem(entry.open ? openIcon : closedIcon, toQString(entry.label), this);
+    auto* it = new QListWidgetItem(entry.open ? openIcon : closedIcon, shownText(entry.label), this);
     it->setData(Qt::UserRole, entry.depth);
     if (entry.open) current = count() - 1;
   }

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "BoardFixture.h"
+#include "forms/qt/PictureReader.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Watchdog.h"
 
@@ -287,6 +290,47 @@ TEST_F(BoardBackground, AnUnchangedPictureIsReadOnceOverManyNewGames) {
   EXPECT_EQ(board.picture().width(), 32);
   EXPECT_TRUE(first.expired());
   EXPECT_EQ(forms::Bitmap::alive(), held);
+}
+
+// A pick that the background-path file's picture replaces (a "GUARDAR" that failed, another copy of
+// the game that saved another picture) is not read at all; once the file gives nothing, the pick
+// shows again, read once and then held.
+TEST_F(BoardBackground, APickTheFilesPictureReplacesIsNotRead) {
+  std::map<String, int> reads;
+  host.pictureLoader = [&reads](StringView path) {
+    ++reads[String(path)];
+    return forms::qt::readPicture(path);
+  };
+  const String pick = writePicture("elegida.jpg", "JPG", 7, 5);
+  const String saved = writePicture("guardada.jpg", "JPG", 9, 4);
+  const std::filesystem::path file = folder / "Zandrio.txt";
+  g.places.backgroundFile = forms::fromUtf8(file.string());
+  // Written piece by piece: GCC 12 at -O3 takes "literal" + std::string for an overlapping copy.
+  const auto save = [&file](const String& path) {
+    std::ofstream(file, std::ios::binary) << '"' << forms::toUtf8(path) << "\"\r\n";
+  };
+  save(saved);
+  picked(pick);
+
+  board.show();
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(k().mnuMenuNew.userClick());
+  EXPECT_EQ(board.picture().width(), 9);
+  EXPECT_EQ(reads[pick], 0);
+
+  save(u"");  // none saved: none shown, and the pick is not read for it either
+  ASSERT_TRUE(k().mnuMenuNew.userClick());
+  EXPECT_TRUE(board.picture().empty());
+  EXPECT_EQ(reads[pick], 0);
+
+  std::filesystem::remove(forms::toUtf8(saved));  // the file's picture gone: the pick's turn
+  save(saved);
+  ASSERT_TRUE(k().mnuMenuNew.userClick());
+  EXPECT_EQ(board.picture().width(), 7);
+  EXPECT_EQ(reads[pick], 1);
+  const forms::Picture shown = board.picture();
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(k().mnuMenuNew.userClick());
+  EXPECT_EQ(board.picture(), shown) << "held, not decoded anew";
+  EXPECT_EQ(reads[pick], 21);
 }
 
 TEST_F(BoardBackground, AfterXTheBoardHasNoPicture) {

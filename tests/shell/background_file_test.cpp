@@ -1,18 +1,24 @@
-// The background-path file: its one-line format in UTF-8 (a line that is not
-// UTF-8 read as Windows-1252), the writer behind "GUARDAR", which replaces the
-// file whole or not at all, and what the board shows after each load by the
-// file's first line and by what stands at the file's place.
+// The background-path file: where it lives, its one-line format in UTF-8 (a
+// line that is not UTF-8 read as Windows-1252), the writer behind "GUARDAR",
+// which replaces the file whole or not at all and clears what killed saves
+// left, and what the board shows after each load by the file's first line and
+// by what stands at the file's place.
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <ostream>
@@ -23,6 +29,7 @@
 #include "board/Game.h"
 #include "board/frmZandrio.h"
 #include "forms/TextFile.h"
+#include "forms/qt/PictureReader.h"
 #include "shell/frmDiseno.h"
 #include "tests/support/Headless.h"
 #include "tests/support/Watchdog.h"
@@ -172,10 +179,21 @@ TEST_P(BoardLoadReadsTheFile, BackgroundAfterTheLoad) {
   fs::create_symlink(root / "guardada.jpg.fifo", root / "guardada.jpg.enlace-fifo");
   if (row.content != nullptr) writeBytes(file, row.content(saved.string(), other.string()));
   if (pickedThisRun) picked(writePicture(root / "elegida.jpg", 7, 5));
+  // The pick is read only where the file gives the board no picture of its own, nor takes its away.
+  int pickReads = 0;
+  host.pictureLoader = [&pickReads,
+                        pick = forms::fromUtf8((root / "elegida.jpg").string())](forms::StringView path) {
+    if (path == pick) ++pickReads;
+    return forms::qt::readPicture(path);
+  };
+  const int pickReadsEachLoad = pickedThisRun && row.shows == Shows::PickOrNone ? 1 : 0;
 
   {
     const testsupport::Watchdog watchdog;
     board.show();
+    EXPECT_EQ(pickReads, pickReadsEachLoad);
+    ASSERT_TRUE(board.c().mnuMenuNew.userClick());  // and so at every new game
+    EXPECT_EQ(pickReads, 2 * pickReadsEachLoad);
   }
 
   EXPECT_TRUE(board.isShown());
@@ -382,37 +400,163 @@ TEST_P(PathTheFileCannotHold, TakesTheFailurePathAndKeepsThePreviousFile) {
   EXPECT_TRUE(leftovers(root).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, PathTheFileCannotHold,
-                         ::testing::Values("\xED\xA0\x80.jpg",  // read as half of a surrogate pair
-                                           "foto\r.jpg"),       // a CR would end the line
-                         [](const auto& name) {
-                           return name.index == 0 ? "HalfASurrogatePair" : "CarriageReturn";
-                         });
+// A name's bytes that are no UTF-8 have no place in a line of UTF-8; and a CR would end the line.
+constexpr const char* kNamesTheLineCannotHold[] = {"caf\xE9.jpg", "\xED.jpg", "\xED\xA0\x80.jpg",
+                                                   "foto\r.jpg"};
+constexpr const char* kWhyNot[] = {"Latin1", "LoneLeadByte", "EncodedSurrogate", "CarriageReturn"};
+INSTANTIATE_TEST_SUITE_P(Names, PathTheFileCannotHold, ::testing::ValuesIn(kNamesTheLineCannotHold),
+                         [](const auto& name) { return std::string(kWhyNot[name.index]); });
 
-TEST_F(BackgroundFile, AWriteThatFailsHalfwayLeavesThePreviousFileWhole) {
+// Whatever a child process ends with, as the parent tells it.
+std::string howItEnded(int status) {
+  std::string how = WIFEXITED(status) ? "exit " : WIFSIGNALED(status) ? "signal " : "status ";
+  how += WIFEXITED(status)     ? std::to_string(WEXITSTATUS(status))
+         : WIFSIGNALED(status) ? ::strsignal(WTERMSIG(status))
+                               : std::to_string(status);
+  return how;
+}
+
+// Runs `step` in a child process, which ends with what it returns; the parent waits for it under a
+// watchdog, and the child under an alarm of its own.
+int inAChild(const std::function<int()>& step) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::alarm(20);
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    ::_exit(step());
+  }
+  int status = -1;
+  if (child > 0) {
+    const testsupport::Watchdog watchdog(30);
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  return status;
+}
+
+// Under a file-size limit (ulimit -f, prlimit --fsize), as on a full disk, "GUARDAR" fails and says
+// so. The limit's signal, SIGXFSZ, ends a process that keeps its default action at the write that
+// passes the limit: so the save runs in a child process that keeps it, and sets the limit itself.
+TEST_F(BackgroundFile, UnderAFileSizeLimitTheSaveFailsWithItsMessageAndTheGameGoesOn) {
   const std::string before = quoted(writePicture(root / "anterior.jpg", 9, 4).string());
   writeBytes(file, before);
   const fs::path folder = root / "una carpeta de nombre largo";
   fs::create_directories(folder);
   writePicture(folder / "elegida.jpg", 6, 3);
-
-  // As on a full disk: no file may grow past 8 bytes while "GUARDAR" writes.
-  rlimit limit{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
-  const rlimit tight{8, limit.rlim_max};
   ASSERT_NO_FATAL_FAILURE(pickTheOnlyFile(folder));
-  host.answer(forms::MsgResult::Ok);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-  const bool clicked = dialog.c().cmdOk.userClick();
-  ::setrlimit(RLIMIT_FSIZE, &limit);
-  std::signal(SIGXFSZ, previousHandler);
 
-  ASSERT_TRUE(clicked);
-  ASSERT_EQ(host.boxes.size(), 1u);
-  EXPECT_EQ(host.boxes[0].text, kNotSaved);
+  enum : int { kTold = 0, kNotTold = 1, kNoLimit = 2, kActionNotBack = 3 };
+  const int status = inAChild([this] {
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 8;  // the line is longer
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return int{kNoLimit};
+    host.answer(forms::MsgResult::Ok);
+    const bool clicked = dialog.c().cmdOk.userClick();
+    struct sigaction action {};
+    ::sigaction(SIGXFSZ, nullptr, &action);
+    if (action.sa_handler != SIG_DFL) return int{kActionNotBack};
+    const bool told = host.boxes.size() == 1 && host.boxes[0].text == kNotSaved;
+    return clicked && told && !dialog.isLoaded() && board.isShown() ? int{kTold} : int{kNotTold};
+  });
+
+  ASSERT_TRUE(WIFEXITED(status)) << "the game ended with " << howItEnded(status);
+  EXPECT_EQ(WEXITSTATUS(status), kTold) << "0: the failure message, the board shown; 1: not so; 2: no "
+                                           "limit could be set; 3: SIGXFSZ's action was not given back";
   EXPECT_EQ(bytesOf(file), before);
   EXPECT_TRUE(leftovers(root).empty());
+}
+
+// A save killed between its write and its rename leaves its new file behind, for good: the next
+// save removes it, and nothing but what such a save leaves.
+TEST_F(BackgroundFile, TheNextSaveRemovesWhatAKilledSaveLeftAndNothingElse) {
+  writeBytes(file, quoted("/fotos/anterior.jpg"));
+  // A save killed with its new file made and written: the name is the one the writer gives.
+  const int status = inAChild([this]() -> int {
+    forms::TextFile out;
+    const bool written = out.open(forms::fromUtf8(file.string()), forms::FileMode::Output) &&
+                         out.writeQuoted(u"/fotos/a_medias.jpg");
+    std::_Exit(written ? 0 : 1);  // no close, no rename, as under SIGKILL
+  });
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << howItEnded(status);
+  const std::vector<std::string> killed = leftovers(root);
+  ASSERT_EQ(killed.size(), 1u);
+  const std::string gone = killed[0].substr(killed[0].find(".Zandrio.txt.") + 13, std::string::npos);
+  const std::string gonePid = gone.substr(0, gone.find('-'));
+
+  struct Left {
+    std::string name;
+    bool removed;
+  };
+  const std::string self = std::to_string(::getpid());
+  const std::vector<Left> left = {
+      {fs::path(killed[0]).filename().string(), true},
+      {".Zandrio.txt." + gonePid + "-17-3", true},
+      // This process saves one file at a time: one bearing its number is an earlier process's.
+      {".Zandrio.txt." + self + "-5-9", true},
+      // A living process's: another copy of the game, which may be saving now.
+      {".Zandrio.txt.1-123456-1", false},
+      // Not of this pattern, not of this file.
+      {".Zandrio.txt." + gonePid + "-17", false},
+      {".Zandrio.txt." + gonePid + "-17-3.bak", false},
+      {".Zandrio.txt." + gonePid + "-x-3", false},
+      {".Zandrio.txt." + gonePid + "--3", false},
+      {".Zandrio.txt.0-1-1", false},
+      {"Zandrio.txt." + gonePid + "-17-3", false},
+      {".Otro.txt." + gonePid + "-17-3", false},
+      {".Zandrio.txt" + gonePid + "-17-3", false},
+  };
+  for (const Left& l : left)
+    if (!fs::exists(root / l.name)) writeBytes(root / l.name, quoted("/fotos/a_medias.jpg"));
+  // Named so, but no file: neither a folder nor a link goes, nor what the link names.
+  fs::create_directories(root / (".Zandrio.txt." + gonePid + "-1-1"));
+  writeBytes(root / "nombrada.txt", "x");
+  fs::create_symlink("nombrada.txt", root / (".Zandrio.txt." + gonePid + "-2-2"));
+  // Only in the file's own folder.
+  fs::create_directories(root / "otra");
+  writeBytes(root / "otra" / (".Zandrio.txt." + gonePid + "-17-3"), "x");
+
+  ASSERT_TRUE(zandrio::writeBackgroundFile(forms::fromUtf8(file.string()), u"/fotos/nueva.jpg"));
+
+  EXPECT_EQ(bytesOf(file), quoted("/fotos/nueva.jpg"));
+  for (const Left& l : left) EXPECT_EQ(fs::exists(root / l.name), !l.removed) << l.name;
+  EXPECT_TRUE(fs::is_directory(root / (".Zandrio.txt." + gonePid + "-1-1")));
+  EXPECT_TRUE(fs::is_symlink(root / (".Zandrio.txt." + gonePid + "-2-2")));
+  EXPECT_TRUE(fs::exists(root / "nombrada.txt"));
+  EXPECT_TRUE(fs::exists(root / "otra" / (".Zandrio.txt." + gonePid + "-17-3")));
+}
+
+// Where the file lives, by the environment.
+TEST(BackgroundFilePlace, IsInTheConfigurationFolderAndNeverWhereTheGameStarted) {
+  struct Case {
+    const char* xdgConfigHome;  // nullptr: not set
+    const char* home;
+    const char16_t* file;
+  };
+  for (const Case& c :
+       {Case{nullptr, "/home/ana", u"/home/ana/.config/Zandrio.txt"},
+        Case{"", "/home/ana", u"/home/ana/.config/Zandrio.txt"},
+        // The XDG base directory rules ignore a relative value.
+        Case{"relcfg", "/home/ana", u"/home/ana/.config/Zandrio.txt"},
+        Case{"./cfg/", "/home/ana/", u"/home/ana/.config/Zandrio.txt"},
+        Case{"/home/ana/conf", "/home/ana", u"/home/ana/conf/Zandrio.txt"},
+        Case{"/home/ana/conf/", "/home/ana", u"/home/ana/conf/Zandrio.txt"},
+        Case{"/", "/home/ana", u"/Zandrio.txt"},
+        // A home neither set nor absolute is the root, as Qt takes it.
+        Case{nullptr, nullptr, u"/.config/Zandrio.txt"}, Case{"relcfg", "casa", u"/.config/Zandrio.txt"},
+        Case{"/conf", nullptr, u"/conf/Zandrio.txt"}}) {
+    SCOPED_TRACE(std::string(c.xdgConfigHome == nullptr ? "(unset)" : c.xdgConfigHome) + ", " +
+                 (c.home == nullptr ? "(unset)" : c.home));
+    EXPECT_EQ(zandrio::backgroundFilePlace(c.xdgConfigHome, c.home), c.file);
+  }
+  // Names are bytes: a home whose name is no UTF-8 comes back as it was.
+  EXPECT_EQ(forms::toUtf8(zandrio::backgroundFilePlace(nullptr,
+                                                       "/home/Pe\xF1"
+                                                       "a")),
+            "/home/Pe\xF1"
+            "a/.config/Zandrio.txt");
 }
 
 // A link at the file's place keeps pointing where it did; the file it names is the one replaced.

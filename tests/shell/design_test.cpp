@@ -16,6 +16,7 @@
 #include "board/frmZandrio.h"
 #include "shell/frmDiseno.h"
 #include "tests/support/Headless.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -357,6 +358,72 @@ TEST_F(DesignDialog, FileThatDoesNotLoadChangesNothingButTheStartFolder) {
   pick(u"rota.jpg");
   EXPECT_EQ(g.m.strBackgroundFolder, u16(users / "otra") + u"/");
   EXPECT_EQ(board.picture().width(), 5);
+}
+
+// Names are bytes: a name that is no UTF-8 is listed, sorted, entered and picked all the same, and
+// its path gives back its very bytes.
+TEST_F(DesignDialog, NamesThatAreNoUtf8AreListedEnteredAndPicked) {
+  const testsupport::TempFolder temp;
+  const fs::path folder = temp /
+                          "Fotos de Pe\xF1"
+                          "al\xE9n";               // Latin-1
+  const fs::path inner = folder / "\xED\xA0\x80";  // an encoded surrogate, no UTF-8
+  fs::create_directories(inner);
+  // Made under a plain name, then named by their bytes: Qt would make valid UTF-8 of them.
+  const auto picture = [&](const fs::path& p, int width) {
+    fs::rename(writePicture(temp / "hecha.jpg", width, 2), p);
+  };
+  struct Name {
+    const char* bytes;
+    int width;
+  };
+  // In the order the list shows them: a byte that is no UTF-8 sorts after every letter.
+  const Name names[] = {{"cafe.jpg", 2},    {"caf\xC3\xA9.jpg", 3}, {"cafez.jpg", 4},
+                        {"caf\xE9.jpg", 5}, {"\xED.jpg", 6},        {"\xED\xA0\x80.jpg", 7}};
+  for (const Name& n : names) picture(folder / n.bytes, n.width);
+  picture(folder / "caf\xE9.png", 9);  // not offered
+  picture(inner / "dentro.jpg", 8);
+
+  g.m.strBackgroundFolder = u16(temp.path()) + u"/";
+  open();
+  auto& d = dialog.c();
+  // The folder is listed, and entered, under the name its bytes give.
+  const auto entryOf = [&](const fs::path& p) {
+    const auto& entries = d.Dir1.entries();
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i)
+      if (!entries[static_cast<std::size_t>(i)].open &&
+          entries[static_cast<std::size_t>(i)].label == u16(p.filename()))
+        return i;
+    return -1;
+  };
+  ASSERT_GE(entryOf(folder), 0);
+  ASSERT_TRUE(d.Dir1.userSelect(entryOf(folder)));
+  ASSERT_EQ(forms::toUtf8(d.Dir1.path()), folder.string());
+
+  std::vector<String> listed;
+  for (const Name& n : names) listed.push_back(forms::fromUtf8(n.bytes));
+  ASSERT_EQ(d.File1.items(), listed);
+  for (int i = 0; i < static_cast<int>(std::size(names)); ++i) {
+    const Name& n = names[i];
+    SCOPED_TRACE(n.bytes);
+    ASSERT_TRUE(d.File1.userSelect(i));
+    EXPECT_EQ(board.picture().width(), n.width);
+    EXPECT_EQ(d.Image1.picture(), board.picture());
+    EXPECT_EQ(forms::toUtf8(g.m.strBackgroundPath), (folder / n.bytes).string());
+    // The board reads it again at its next load, within the run.
+    ASSERT_TRUE(board.c().mnuMenuNew.userClick());
+    EXPECT_EQ(board.picture().width(), n.width);
+  }
+
+  // And a folder named so within it.
+  ASSERT_GE(entryOf(inner), 0);
+  ASSERT_TRUE(d.Dir1.userSelect(entryOf(inner)));
+  EXPECT_EQ(forms::toUtf8(d.Dir1.path()), inner.string());
+  ASSERT_EQ(d.File1.items(), std::vector<String>{u"dentro.jpg"});
+  ASSERT_TRUE(d.File1.userSelect(0));
+  EXPECT_EQ(board.picture().width(), 8);
+  EXPECT_EQ(forms::toUtf8(g.m.strBackgroundFolder), inner.string() + "/");
+  EXPECT_TRUE(host.boxes.empty());
 }
 
 TEST_F(DesignDialog, PickInTheRootGivesTheRootWithOneSlash) {
