@@ -20,6 +20,7 @@
 #include <climits>
 
 #include "assets/Assets.h"
+#include "forms/TabOrder.h"
 #include "forms/qt/Buttons.h"
 #include "forms/qt/Colours.h"
 #include "forms/qt/Lists.h"
@@ -375,20 +376,19 @@ void FrontEnd::buildControl(FormView& fv, ControlView& cv) {
 }
 
 void FrontEnd::setTabOrder(FormView& fv) {
-  std::vector<std::pair<int, QWidget*>> order;
-  int seq = 0;
-  for (Control* c : fv.form->controlSet()->all()) {
-    ++seq;
+  // Tab itself goes through the model (WindowWidget::focusNextPrevChild); Qt's
+  // own chain serves where Qt moves the focus alone, off a widget being hidden.
+  QWidget* previous = nullptr;
+  for (Control* c : tabOrder(*fv.form->controlSet())) {
     ControlView* cv = viewOf(*c);
-    if (cv == nullptr || cv->widget == nullptr || c->kind() == Kind::Frame) {
-      if (cv != nullptr && cv->widget != nullptr) cv->widget->setFocusPolicy(Qt::NoFocus);
+    if (cv == nullptr || cv->widget == nullptr) continue;
+    if (c->kind() == Kind::Frame) {
+      cv->widget->setFocusPolicy(Qt::NoFocus);
       continue;
     }
-    order.emplace_back(c->tabIndex() >= 0 ? c->tabIndex() : 100000 + seq, cv->widget);
+    if (previous != nullptr) QWidget::setTabOrder(previous, cv->widget);
+    previous = cv->widget;
   }
-  std::stable_sort(order.begin(), order.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1].second, order[i].second);
 }
 
 // --- pushing changes -----------------------------------------------------------------------

@@ -68,7 +68,7 @@ class FrontEnd : public Host {
   void afterEvent() override;
   void programEnded() override;
 
-  // Qt moved the focus (Tab, a click): the model follows.
+  // Qt moved the focus (a click): the model follows.
   void qtFocused(ControlView& v);
   // Runs a person's input into the model. While input or a message box is on
   // the stack, unloaded windows are only hidden; they go once it is safe.

@@ -478,6 +478,49 @@ TEST_F(QtFrontEnd, ArrowKeysOnAnOptionButtonChooseTheNextOneOfItsGroup) {
   }
 }
 
+TEST_F(QtFrontEnd, TabAndShiftTabStopOnceInAGroupOfOptionButtons) {
+  frmKinds kinds(rt);
+  kinds.show();
+  auto& c = kinds.c();
+  QWidget* window = fe.windowOf(kinds);
+  struct Step {
+    const char* what;
+    std::function<void()> before;
+    bool back;
+    const forms::Control* to;
+  };
+  // The disabled controls are no stops; the group is optOn, optArtOn and the two disabled ones.
+  const Step steps[] = {
+      {"from the opening focus", {}, false, &c.cmdOn},
+      {"past the disabled ones", {}, false, &c.cmdArtOn},
+      {"to the letter \"OK\"", {}, false, &c.cmdOkOn},
+      {"into the group, none selected: its first", {}, false, &c.optOn},
+      {"out of the group at once", {}, false, &c.chkOn},
+      {"back into it at its selected button",
+       [&] {
+         c.optArtOn.setValue(true);
+         fe.sync();
+       },
+       true, &c.optArtOn},
+      {"and out before it", {}, true, &c.cmdOkOn},
+      {"round from the first to the last", [&] { QTest::mouseClick(fe.widgetOf(c.txtOn), Qt::LeftButton); },
+       true, &c.lstOn},
+      {"and from the list round to the first", {}, false, &c.txtOn},
+  };
+  EXPECT_EQ(window->focusWidget(), fe.widgetOf(c.txtOn));
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    if (s.before) s.before();
+    kinds.optionClicks.clear();
+    QTest::keyClick(window->focusWidget(), Qt::Key_Tab, s.back ? Qt::ShiftModifier : Qt::NoModifier);
+    EXPECT_EQ(kinds.activeControl(), s.to) << forms::toUtf8(kinds.activeControl()->name());
+    EXPECT_EQ(window->focusWidget(), fe.widgetOf(*s.to));
+    EXPECT_TRUE(kinds.optionClicks.empty()) << "Tab selects nothing";
+  }
+  EXPECT_FALSE(c.optOn.value());
+  EXPECT_FALSE(static_cast<QAbstractButton*>(fe.widgetOf(c.optOn))->isChecked());
+}
+
 TEST_F(QtFrontEnd, DisabledControlsAndWindowsRefuseInput) {
   QWidget* window = open();
   QTest::mouseClick(fe.widgetOf(k().cmdOff), Qt::LeftButton);
