@@ -342,7 +342,8 @@ TEST_F(QtFrontEnd, AListSelectsThroughTheModel) {
 
 // One enabled and one disabled control of every kind that the pointer can
 // land on, each 80 x 20 pixels, a row per kind; then a shape, a line, a
-// hidden label and frames beside them.
+// hidden label and frames beside them, and a shape, a line and a disabled
+// text box each over a label.
 struct KindsControls : forms::ControlSet {
   explicit KindsControls(forms::Form& f) : ControlSet(f) {}
   static forms::Place at(int column, int row) { return {150 + 1650 * column, 150 + 450 * row, 1200, 300}; }
@@ -378,12 +379,20 @@ struct KindsControls : forms::ControlSet {
                       {.name = u"fraOff", .at = {3450, 1500, 1500, 900}, .border = false, .enabled = false}};
   forms::Label lblInOff{*this, {.name = u"lblInOff", .parent = &fraOff, .at = {150, 150, 600, 300}}};
   forms::Frame fraOn{*this, {.name = u"fraOn", .at = {3450, 2700, 1500, 900}, .border = false}};
+
+  forms::Label lblUnderShape{*this, {.name = u"lblUnderShape", .at = at(2, 8)}};
+  forms::Shape shpOverLabel{*this, {.name = u"shpOverLabel", .at = at(2, 8)}};  // its frame, one pixel wide
+  forms::Label lblUnderLine{*this, {.name = u"lblUnderLine", .at = at(2, 9)}};
+  forms::Line lnOverLabel{
+      *this, {.name = u"lnOverLabel", .x1 = 3450, .y1 = 4350, .x2 = 4650, .y2 = 4350, .width = 2}};
+  forms::Label lblUnderBox{*this, {.name = u"lblUnderBox", .at = at(0, 10)}};
+  forms::TextBox txtOverLabel{*this, {.name = u"txtOverLabel", .at = at(0, 10), .enabled = false}};
 };
 
 class frmKinds : public forms::FormOf<KindsControls> {
  public:
   explicit frmKinds(forms::Runtime& rt)
-      : FormOf(rt, {.name = u"frmKinds", .caption = u"Clases", .clientWidth = 5400, .clientHeight = 4800}) {}
+      : FormOf(rt, {.name = u"frmKinds", .caption = u"Clases", .clientWidth = 5400, .clientHeight = 5400}) {}
   std::map<std::u16string, int> moves;  // by control, and u"" for the window
   std::vector<std::u16string> optionClicks;
 
@@ -393,7 +402,9 @@ class frmKinds : public forms::FormOf<KindsControls> {
     for (forms::OptionButton* o : {&k.optOn, &k.optOff, &k.optArtOn, &k.optArtOff})
       o->onClick = [this, o] { optionClicks.emplace_back(o->name()); };
     auto count = [this](const forms::Control& ctl) { return [this, &ctl] { ++moves[ctl.name()]; }; };
-    for (forms::Label* l : {&k.lblOn, &k.lblOff, &k.lblHidden, &k.lblInOff}) l->onMouseMove = count(*l);
+    for (forms::Label* l :
+         {&k.lblOn, &k.lblOff, &k.lblHidden, &k.lblInOff, &k.lblUnderShape, &k.lblUnderLine, &k.lblUnderBox})
+      l->onMouseMove = count(*l);
     for (forms::TextBox* t : {&k.txtOn, &k.txtOff}) t->onMouseMove = count(*t);
     for (forms::CommandButton* b : {&k.cmdOn, &k.cmdOff, &k.cmdArtOn, &k.cmdArtOff})
       b->onMouseMove = count(*b);
@@ -443,6 +454,12 @@ TEST_F(QtFrontEnd, ThePointerOverADisabledControlOfAnyKindRaisesNothing) {
       {"a line", over(c.lnRule), nullptr, false},
       {"a hidden label", over(c.lblHidden), nullptr, false},
       {"an enabled frame", over(c.fraOn), nullptr, false},
+      {"a shape's border over a label", forms::qt::rectOf(c.shpOverLabel.place()).topLeft() + QPoint(0, 10),
+       nullptr, false},
+      {"inside the shape's border, the label", over(c.shpOverLabel), &c.lblUnderShape, false},
+      {"a line over a label", over(c.lnOverLabel), nullptr, false},
+      {"beside the line, the label", over(c.lnOverLabel) - QPoint(0, 5), &c.lblUnderLine, false},
+      {"a disabled text box over a label", over(c.txtOverLabel), nullptr, true},
       {"the bare window", {340, 300}, nullptr, false},
   };
   for (const Case& k : cases) {
