@@ -3,9 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,7 +17,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "assets/Assets.h"
 #include "forms/TabOrder.h"
 #include "forms/qt/Buttons.h"
 #include "forms/qt/Colours.h"
@@ -41,18 +38,11 @@ constexpr int kClassicFramePixels = 68;
 ControlView* viewOf(const Control& c) { return static_cast<ControlView*>(c.view); }
 FormView* viewOf(const Form& f) { return static_cast<FormView*>(f.view); }
 
-// Every image of an .ico file held in memory.
-QIcon loadIcon(std::span<const std::uint8_t> bytes) {
-  QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, "ico");
+// An icon of the pictures of its images, one a size.
+QIcon iconOf(std::span<const Picture> images) {
   QIcon icon;
-  for (int i = 0; i < reader.imageCount(); ++i) {
-    if (!reader.jumpToImage(i)) break;
-    const QImage image = reader.read();
-    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
-  }
+  for (const Picture& p : images)
+    if (!p.empty()) icon.addPixmap(QPixmap::fromImage(imageOf(p)));
   return icon;
 }
 
@@ -148,13 +138,12 @@ void applyButton(const Control& c, QAbstractButton& b, std::uint32_t bits) {
 
 }  // namespace
 
-FrontEnd::FrontEnd() {
+FrontEnd::FrontEnd(const Icons& icons) : programIcon_(iconOf(icons.program)), helpIcon_(iconOf(icons.help)) {
   // One look everywhere: the classic colours on Qt's own style, never the desktop theme's.
   if (QApplication::style() == nullptr ||
       QApplication::style()->name().compare("fusion", Qt::CaseInsensitive) != 0)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(classicPalette());
-  programIcon_ = loadIcon(assets::programIcon());
   scheduler_.setSingleShot(true);
   scheduler_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&scheduler_, &QTimer::timeout, [this] { tick(); });
@@ -241,8 +230,7 @@ void FrontEnd::build(FormView& fv) {
   Form& form = *fv.form;
   WindowWidget* w = fv.window;
   w->setWindowTitle(titleOf(form.caption()));
-  // The help window alone has an icon of its own; it opens rarely, so it is read each time.
-  w->setWindowIcon(form.design().icon == FormIcon::Help ? loadIcon(assets::helpIcon()) : programIcon_);
+  w->setWindowIcon(form.design().icon == FormIcon::Help ? helpIcon_ : programIcon_);
   w->setAttribute(Qt::WA_DeleteOnClose, false);
 
   ControlSet& set = *form.controlSet();

@@ -10,6 +10,7 @@
 
 #include "board/Game.h"
 #include "board/Palette.h"
+#include "board/Pictures.h"
 #include "board/frmZandrio.h"
 #include "forms/Runtime.h"
 #include "forms/qt/FrontEnd.h"
@@ -41,7 +42,8 @@ class QtBoard : public ::testing::Test {
   zandrio::frmZandrioControls& k() { return board.c(); }
   QPoint at(const forms::Control& c) const { return fe.clientPointOf(c); }
 
-  forms::qt::FrontEnd fe;
+  forms::qt::FrontEnd fe{
+      {.program = zandrio::pictures::programIcon(), .help = zandrio::pictures::helpIcon()}};
   forms::Runtime rt{fe, forms::ClockKind::Virtual};
   zandrio::Game game{rt};
   zandrio::frmZandrio board{game};

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -188,7 +189,16 @@ class QtFrontEnd : public ::testing::Test {
     return nullptr;
   }
 
-  forms::qt::FrontEnd fe;
+  // Icons of one colour each: the program's in two sizes, the help window's in one.
+  static forms::Picture plain(int size, std::uint32_t argb) {
+    const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) * static_cast<std::size_t>(size),
+                                            argb);
+    return forms::Picture::fromPixels(size, size, pixels.data());
+  }
+  const std::vector<forms::Picture> programIcon{plain(16, 0xFF0000FFu), plain(32, 0xFF0000FFu)};
+  const std::vector<forms::Picture> helpIcon{plain(16, 0xFF00FF00u)};
+
+  forms::qt::FrontEnd fe{{.program = programIcon, .help = helpIcon}};
   forms::Runtime rt{fe, forms::ClockKind::Virtual};
   frmSample form{rt};
 };
@@ -851,6 +861,29 @@ TEST_F(QtFrontEnd, WindowsTakeTheBorderAndBoxesOfTheirDesign) {
       EXPECT_TRUE(w->isVisible()) << c.what;
     }
     plain.unload();
+  }
+}
+
+TEST_F(QtFrontEnd, WindowsShowTheIconTheirDesignNamesMadeOnceForTheRun) {
+  const QIcon program = open()->windowIcon();
+  EXPECT_EQ(program.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
+  EXPECT_EQ(program.pixmap(32).toImage().pixel(5, 5), 0xFF0000FFu);
+
+  frmPlain help(rt, {.name = u"help",
+                     .caption = u"H",
+                     .clientWidth = 3000,
+                     .clientHeight = 1500,
+                     .icon = forms::FormIcon::Help});
+  qint64 made = 0;
+  for (int opening = 1; opening <= 2; ++opening) {
+    SCOPED_TRACE(opening);
+    help.show();
+    const QIcon icon = fe.windowOf(help)->windowIcon();
+    EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(16, 16)});
+    EXPECT_EQ(icon.pixmap(16).toImage().pixel(3, 3), 0xFF00FF00u);
+    if (opening == 1) made = icon.cacheKey();
+    EXPECT_EQ(icon.cacheKey(), made) << "the same icon at every opening, not one read anew";
+    help.unload();
   }
 }
 

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "board/Game.h"
+#include "board/Pictures.h"
 #include "forms/Runtime.h"
 #include "words/frmWord.h"
 
@@ -30,7 +31,8 @@ class FriendsDialogOnScreen : public ::testing::Test {
     word.show();
   }
 
-  forms::qt::FrontEnd fe;
+  forms::qt::FrontEnd fe{
+      {.program = zandrio::pictures::programIcon(), .help = zandrio::pictures::helpIcon()}};
   forms::Runtime rt{fe, forms::ClockKind::Virtual};
   zandrio::Game g{rt};
   zandrio::frmWord word{g};
