@@ -21,6 +21,8 @@ class Reader {
   std::span<const std::uint8_t> data_;
 };
 
+constexpr std::size_t kPaletteBytes = std::size_t{256} * 4;
+
 std::size_t paddedRow(std::size_t bytes) { return (bytes + 3) / 4 * 4; }
 
 IconImage readEntry(const Reader& in, std::size_t at) {
@@ -35,7 +37,7 @@ IconImage readEntry(const Reader& in, std::size_t at) {
   std::size_t colours = palette;
   std::size_t colourRow = 0;
   if (bits == 8) {
-    colours = palette + 256 * 4;
+    colours = palette + kPaletteBytes;
     colourRow = paddedRow(w);
   } else if (bits == 32) {
     colourRow = w * 4;
@@ -55,7 +57,7 @@ IconImage readEntry(const Reader& in, std::size_t at) {
         continue;
       }
       const bool masked = (in.u8(mask + row * maskRow + x / 8) & (0x80u >> (x % 8))) != 0;
-      const std::uint32_t index = in.u8(colours + row * colourRow + x);
+      const std::size_t index = in.u8(colours + row * colourRow + x);
       pixel = masked ? 0 : 0xFF000000u | (in.u32(palette + index * 4) & 0xFFFFFFu);
     }
   }

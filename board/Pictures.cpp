@@ -13,6 +13,7 @@ forms::Picture made(const assets::Pixels& p) { return forms::Picture::fromPixels
 
 std::vector<forms::Picture> madeAll(const std::vector<assets::IconImage>& images) {
   std::vector<forms::Picture> all;
+  all.reserve(images.size());
   for (const assets::IconImage& i : images)
     all.push_back(forms::Picture::fromPixels(i.width, i.height, i.argb.data()));
   return all;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <utility>
 
 #include "forms/Buttons.h"
 #include "forms/Form.h"
@@ -47,18 +46,24 @@ std::vector<Stop> stopsOf(const std::vector<Control*>& order) {
 }  // namespace
 
 std::vector<Control*> tabOrder(const ControlSet& set) {
-  std::vector<std::pair<int, Control*>> keyed;
+  // By tab index, then layout order; the layout place breaks ties, so a plain sort keeps that order.
+  struct Keyed {
+    int order, seq;
+    Control* control;
+  };
+  std::vector<Keyed> keyed;
   keyed.reserve(set.all().size());
   int seq = 0;
   for (Control* c : set.all()) {
     ++seq;
-    keyed.emplace_back(c->tabIndex() >= 0 ? c->tabIndex() : 100000 + seq, c);
+    keyed.push_back({c->tabIndex() >= 0 ? c->tabIndex() : 100000 + seq, seq, c});
   }
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    return a.order != b.order ? a.order < b.order : a.seq < b.seq;
+  });
   std::vector<Control*> order;
   order.reserve(keyed.size());
-  for (const auto& k : keyed) order.push_back(k.second);
+  for (const Keyed& k : keyed) order.push_back(k.control);
   return order;
 }
 
