@@ -8,6 +8,7 @@
 
 #include "board/BackgroundFile.h"
 #include "board/Game.h"
+#include "board/Pictures.h"
 #include "board/frmZandrio.h"
 #include "forms/Runtime.h"
 #include "forms/qt/FrontEnd.h"
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
   // The runtime decides when the program ends: a reloading board closes its last window for an instant.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  forms::qt::FrontEnd fe;
+  forms::qt::FrontEnd fe(
+      {.program = zandrio::pictures::programIcon(), .help = zandrio::pictures::helpIcon()});
   forms::Runtime rt(fe, forms::ClockKind::Real);
   fe.attach(rt);
   zandrio::Game game(rt);

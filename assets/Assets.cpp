@@ -26,6 +26,8 @@ Pixels redrawArrow() { return pixels(drawn::kRedrawArrowSize, drawn::kRedrawArro
 
 std::span<const std::uint8_t> programIcon() { return drawn::kProgramIcon; }
 
+std::vector<IconImage> programIconImages() { return readIconImages(drawn::kProgramIcon); }
+
 Pixels splashFrame(int k) {
   // Expanded at the first call, and kept for the run.
   static const std::vector<std::uint32_t> frames[] = {
@@ -45,5 +47,7 @@ Pixels helpBackground() {
 }
 
 std::span<const std::uint8_t> helpIcon() { return drawn::kHelpIcon; }
+
+std::vector<IconImage> helpIconImages() { return readIconImages(drawn::kHelpIcon); }
 
 }  // namespace assets

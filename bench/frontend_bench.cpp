@@ -11,6 +11,7 @@
 #include <chrono>
 
 #include "board/Game.h"
+#include "board/Pictures.h"
 #include "board/frmZandrio.h"
 #include "forms/Runtime.h"
 #include "forms/qt/FrontEnd.h"
@@ -39,7 +40,8 @@ bool settleActive(forms::qt::FrontEnd& fe, forms::Form& board) {
 }
 
 void BM_NewGameKeyToNewBoardDrawn(benchmark::State& state) {
-  forms::qt::FrontEnd fe;
+  forms::qt::FrontEnd fe{
+      {.program = zandrio::pictures::programIcon(), .help = zandrio::pictures::helpIcon()}};
   forms::Runtime rt(fe, forms::ClockKind::Virtual);
   fe.attach(rt);
   zandrio::Game game(rt);

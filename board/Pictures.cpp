@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "assets/Assets.h"
 
@@ -9,6 +10,14 @@ namespace zandrio::pictures {
 
 namespace {
 forms::Picture made(const assets::Pixels& p) { return forms::Picture::fromPixels(p.width, p.height, p.argb); }
+
+std::vector<forms::Picture> madeAll(const std::vector<assets::IconImage>& images) {
+  std::vector<forms::Picture> all;
+  all.reserve(images.size());
+  for (const assets::IconImage& i : images)
+    all.push_back(forms::Picture::fromPixels(i.width, i.height, i.argb.data()));
+  return all;
+}
 }  // namespace
 
 const forms::Picture& redrawArrow() {
@@ -33,6 +42,16 @@ const forms::Picture& logo() {
 const forms::Picture& helpBackground() {
   static const forms::Picture picture = made(assets::helpBackground());
   return picture;
+}
+
+std::span<const forms::Picture> programIcon() {
+  static const std::vector<forms::Picture> images = madeAll(assets::programIconImages());
+  return images;
+}
+
+std::span<const forms::Picture> helpIcon() {
+  static const std::vector<forms::Picture> images = madeAll(assets::helpIconImages());
+  return images;
 }
 
 }  // namespace zandrio::pictures

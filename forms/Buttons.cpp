@@ -1,10 +1,10 @@
 #include "forms/Buttons.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "forms/Form.h"
+#include "forms/TabOrder.h"
 
 namespace forms {
 
@@ -47,7 +47,7 @@ OptionButton::OptionButton(ControlSet& set, const OptionButtonDesign& d)
 void OptionButton::setValue(bool v) {
   if (!assign(value_, v, change::Value) || !v) return;
   for (Control* c : set_->all()) {
-    if (c == this || c->kind() != Kind::OptionButton || c->parent() != parent()) continue;
+    if (c == this || !sameGroup(*c, *this)) continue;
     auto* other = static_cast<OptionButton*>(c);
     other->assign(other->value_, false, change::Value);
   }
@@ -67,20 +67,14 @@ bool OptionButton::userClick() {
 bool OptionButton::userArrowKey(bool next) {
   return userEvent([this, next] {
     // The group in tab order, as the focus visits it.
-    std::vector<std::pair<int, OptionButton*>> group;
-    int seq = 0;
-    for (Control* c : set_->all()) {
-      ++seq;
-      if (c->kind() != Kind::OptionButton || c->parent() != parent()) continue;
-      group.emplace_back(c->tabIndex() >= 0 ? c->tabIndex() : 100000 + seq, static_cast<OptionButton*>(c));
-    }
-    std::stable_sort(group.begin(), group.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<OptionButton*> group;
+    for (Control* c : tabOrder(*set_))
+      if (sameGroup(*c, *this)) group.push_back(static_cast<OptionButton*>(c));
     const auto n = static_cast<int>(group.size());
     int at = 0;
-    while (at < n && group[static_cast<std::size_t>(at)].second != this) ++at;
+    while (at < n && group[static_cast<std::size_t>(at)] != this) ++at;
     for (int step = 1; step < n; ++step) {
-      OptionButton* o = group[static_cast<std::size_t>(((next ? at + step : at - step) % n + n) % n)].second;
+      OptionButton* o = group[static_cast<std::size_t>(((next ? at + step : at - step) % n + n) % n)];
       if (!o->canTakeFocus()) continue;
       o->setFocus();
       if (o->value_)

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "forms/Runtime.h"
+#include "forms/TabOrder.h"
 
 namespace forms {
 
@@ -145,19 +146,15 @@ void Form::focusControl(Control* c) {
 }
 
 void Form::focusFirst() {
-  Control* best = nullptr;
-  int bestOrder = 0;
-  int seq = 0;
-  for (Control* c : controls_->all()) {
-    ++seq;
-    if (!c->canTakeFocus()) continue;
-    const int order = c->tabIndex() >= 0 ? c->tabIndex() : 100000 + seq;
-    if (best == nullptr || order < bestOrder) {
-      best = c;
-      bestOrder = order;
-    }
-  }
-  if (best) focusControl(best);
+  if (Control* first = firstTabStop(*controls_)) focusControl(first);
+}
+
+bool Form::userTab(bool forward) {
+  if (!isShown() || !enabled_) return false;
+  runtime_.dispatch([this, forward] {
+    if (Control* next = nextTabStop(*controls_, active_, forward)) focusControl(next);
+  });
+  return true;
 }
 
 bool Form::userMouseMove() {

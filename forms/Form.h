@@ -112,6 +112,9 @@ class Form {
   // window's surface. False when nothing was raised.
   bool userMouseMove(Control& over);
   bool userClose();  // the close box
+  // The Tab key, or Shift+Tab (forward false): the focus goes to the next stop
+  // of the tab order (TabOrder.h).
+  bool userTab(bool forward);
 
   // For the front end.
   ControlSet* controlSet() const { return controls_.get(); }

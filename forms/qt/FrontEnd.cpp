@@ -3,9 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,7 +17,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "assets/Assets.h"
+#include "forms/TabOrder.h"
 #include "forms/qt/Buttons.h"
 #include "forms/qt/Colours.h"
 #include "forms/qt/Lists.h"
@@ -40,18 +38,11 @@ constexpr int kClassicFramePixels = 68;
 ControlView* viewOf(const Control& c) { return static_cast<ControlView*>(c.view); }
 FormView* viewOf(const Form& f) { return static_cast<FormView*>(f.view); }
 
-// Every image of an .ico file held in memory.
-QIcon loadIcon(std::span<const std::uint8_t> bytes) {
-  QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, "ico");
+// An icon of the pictures of its images, one a size.
+QIcon iconOf(std::span<const Picture> images) {
   QIcon icon;
-  for (int i = 0; i < reader.imageCount(); ++i) {
-    if (!reader.jumpToImage(i)) break;
-    const QImage image = reader.read();
-    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
-  }
+  for (const Picture& p : images)
+    if (!p.empty()) icon.addPixmap(QPixmap::fromImage(imageOf(p)));
   return icon;
 }
 
@@ -147,13 +138,12 @@ void applyButton(const Control& c, QAbstractButton& b, std::uint32_t bits) {
 
 }  // namespace
 
-FrontEnd::FrontEnd() {
+FrontEnd::FrontEnd(const Icons& icons) : programIcon_(iconOf(icons.program)), helpIcon_(iconOf(icons.help)) {
   // One look everywhere: the classic colours on Qt's own style, never the desktop theme's.
   if (QApplication::style() == nullptr ||
       QApplication::style()->name().compare("fusion", Qt::CaseInsensitive) != 0)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(classicPalette());
-  programIcon_ = loadIcon(assets::programIcon());
   scheduler_.setSingleShot(true);
   scheduler_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&scheduler_, &QTimer::timeout, [this] { tick(); });
@@ -240,8 +230,7 @@ void FrontEnd::build(FormView& fv) {
   Form& form = *fv.form;
   WindowWidget* w = fv.window;
   w->setWindowTitle(titleOf(form.caption()));
-  // The help window alone has an icon of its own; it opens rarely, so it is read each time.
-  w->setWindowIcon(form.design().icon == FormIcon::Help ? loadIcon(assets::helpIcon()) : programIcon_);
+  w->setWindowIcon(form.design().icon == FormIcon::Help ? helpIcon_ : programIcon_);
   w->setAttribute(Qt::WA_DeleteOnClose, false);
 
   ControlSet& set = *form.controlSet();
@@ -375,20 +364,19 @@ void FrontEnd::buildControl(FormView& fv, ControlView& cv) {
 }
 
 void FrontEnd::setTabOrder(FormView& fv) {
-  std::vector<std::pair<int, QWidget*>> order;
-  int seq = 0;
-  for (Control* c : fv.form->controlSet()->all()) {
-    ++seq;
+  // Tab itself goes through the model (WindowWidget::focusNextPrevChild); Qt's
+  // own chain serves where Qt moves the focus alone, off a widget being hidden.
+  QWidget* previous = nullptr;
+  for (Control* c : tabOrder(*fv.form->controlSet())) {
     ControlView* cv = viewOf(*c);
-    if (cv == nullptr || cv->widget == nullptr || c->kind() == Kind::Frame) {
-      if (cv != nullptr && cv->widget != nullptr) cv->widget->setFocusPolicy(Qt::NoFocus);
+    if (cv == nullptr || cv->widget == nullptr) continue;
+    if (c->kind() == Kind::Frame) {
+      cv->widget->setFocusPolicy(Qt::NoFocus);
       continue;
     }
-    order.emplace_back(c->tabIndex() >= 0 ? c->tabIndex() : 100000 + seq, cv->widget);
+    if (previous != nullptr) QWidget::setTabOrder(previous, cv->widget);
+    previous = cv->widget;
   }
-  std::stable_sort(order.begin(), order.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1].second, order[i].second);
 }
 
 // --- pushing changes -----------------------------------------------------------------------

@@ -5,7 +5,7 @@
 // batch of timer ticks the front end copies what changed into the widgets.
 //
 // Construction, with a QApplication in place:
-//   FrontEnd fe;
+//   FrontEnd fe({.program = icon, .help = helpIcon});  // each icon as the pictures of its images
 //   forms::Runtime rt(fe, forms::ClockKind::Real);
 //   fe.attach(rt);
 // On the real clock the front end wakes the scheduler with one single-shot
@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -37,7 +38,13 @@ class WindowWidget;
 
 class FrontEnd : public Host {
  public:
-  FrontEnd();
+  // The window icons, each given as a picture for each of its images; the
+  // front end makes them once, and every window shows the one its design names.
+  struct Icons {
+    std::span<const Picture> program;
+    std::span<const Picture> help;
+  };
+  explicit FrontEnd(const Icons& icons = {});
   ~FrontEnd() override;
   FrontEnd(const FrontEnd&) = delete;
   FrontEnd& operator=(const FrontEnd&) = delete;
@@ -68,7 +75,7 @@ class FrontEnd : public Host {
   void afterEvent() override;
   void programEnded() override;
 
-  // Qt moved the focus (Tab, a click): the model follows.
+  // Qt moved the focus (a click): the model follows.
   void qtFocused(ControlView& v);
   // Runs a person's input into the model. While input or a message box is on
   // the stack, unloaded windows are only hidden; they go once it is safe.
@@ -109,6 +116,7 @@ class FrontEnd : public Host {
   std::vector<WindowWidget*> renewed_;                         // loaded again in this event
   std::map<const Form*, QPoint> lastPlace_;  // where each window last stood, for its next load
   QIcon programIcon_;
+  QIcon helpIcon_;
 };
 
 }  // namespace forms::qt

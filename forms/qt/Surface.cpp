@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "forms/Frame.h"
 #include "forms/Lightweight.h"
@@ -44,14 +45,26 @@ void paintLabel(QPainter& p, const Label& l) {
   p.restore();
 }
 
+// How wide a rectangle's border is drawn, inside its box; 0 for none.
+int borderOf(const Shape& s, const QRect& r) {
+  const int bw = s.border() ? std::max(1, s.borderWidth()) : 0;
+  return std::min(bw, (std::min(r.width(), r.height()) + 1) / 2);
+}
+
+// The largest circle that fits the box, centred in it.
+QRectF circleOf(const QRect& r) {
+  const int d = std::min(r.width(), r.height());
+  return {r.x() + (r.width() - d) / 2.0, r.y() + (r.height() - d) / 2.0, static_cast<qreal>(d),
+          static_cast<qreal>(d)};
+}
+
 void paintShape(QPainter& p, const Shape& s) {
   const QRect r = rectOf(s.place());
   if (r.isEmpty()) return;
-  const int bw = s.border() ? std::max(1, s.borderWidth()) : 0;
   const QColor border = colourOf(s.borderColor());
   if (s.shape() == ShapeKind::Circle) {
-    const int d = std::min(r.width(), r.height());
-    const QRectF c(r.x() + (r.width() - d) / 2.0, r.y() + (r.height() - d) / 2.0, d, d);
+    const int bw = s.border() ? std::max(1, s.borderWidth()) : 0;
+    const QRectF c = circleOf(r);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(bw > 0 ? QPen(border, bw) : QPen(Qt::NoPen));
@@ -61,9 +74,7 @@ void paintShape(QPainter& p, const Shape& s) {
     return;
   }
   if (s.filled()) p.fillRect(r, colourOf(s.fillColor()));
-  if (bw > 0) {
-    // The border lies inside the box.
-    const int w = std::min(bw, (std::min(r.width(), r.height()) + 1) / 2);
+  if (const int w = borderOf(s, r); w > 0) {
     p.fillRect(QRect(r.left(), r.top(), r.width(), w), border);
     p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), border);
     p.fillRect(QRect(r.left(), r.top(), w, r.height()), border);
@@ -71,34 +82,82 @@ void paintShape(QPainter& p, const Shape& s) {
   }
 }
 
-void paintLine(QPainter& p, const Line& l) {
+// Whether the shape is drawn on the pixel at p: its border, or all of it when filled.
+bool shapeCovers(const Shape& s, QPoint p) {
+  const QRect r = rectOf(s.place());
+  if (!r.contains(p)) return false;
+  if (s.shape() == ShapeKind::Circle) {
+    const int bw = s.border() ? std::max(1, s.borderWidth()) : 0;
+    const QRectF c = circleOf(r);
+    const qreal radius = c.width() / 2.0;
+    const QPointF d = QPointF(p) + QPointF(0.5, 0.5) - c.center();
+    const qreal from = std::hypot(d.x(), d.y());
+    return from <= radius && (s.filled() || from >= radius - bw);
+  }
+  if (s.filled()) return true;
+  const int w = borderOf(s, r);
+  return w > 0 && !r.adjusted(w, w, -w, -w).contains(p);
+}
+
+bool straight(const Line& l) { return l.x1() == l.x2() || l.y1() == l.y2(); }
+
+// The pixels a straight line covers, exactly: the pen is centred on the line,
+// and a wide pen's round ends reach past the end points.
+QRect straightLineRect(const Line& l) {
   const QPoint a(px(l.x1()), px(l.y1()));
   const QPoint b(px(l.x2()), px(l.y2()));
   const int w = std::max(1, l.borderWidth());
+  const int lo = w / 2;
+  const int hi = w - 1 - lo;
+  const int reachLo = w > 1 ? lo : 0;
+  const int reachHi = w > 1 ? hi : -1;
+  QRect r;
+  if (a.y() == b.y()) {
+    r = QRect(QPoint(std::min(a.x(), b.x()) - reachLo, a.y() - lo),
+              QPoint(std::max(a.x(), b.x()) + reachHi, a.y() + hi));
+  } else {
+    r = QRect(QPoint(a.x() - lo, std::min(a.y(), b.y()) - reachLo),
+              QPoint(a.x() + hi, std::max(a.y(), b.y()) + reachHi));
+  }
+  if (r.isEmpty()) r = QRect(a.x() - lo, a.y() - lo, w, w);
+  return r;
+}
+
+void paintLine(QPainter& p, const Line& l) {
   const QColor colour = colourOf(l.borderColor());
-  if (a.x() == b.x() || a.y() == b.y()) {
-    // Straight lines pixel-exact: the pen is centred on the line, and a wide
-    // pen's round ends reach past the end points.
-    const int lo = w / 2;
-    const int hi = w - 1 - lo;
-    const int reachLo = w > 1 ? lo : 0;
-    const int reachHi = w > 1 ? hi : -1;
-    QRect r;
-    if (a.y() == b.y()) {
-      r = QRect(QPoint(std::min(a.x(), b.x()) - reachLo, a.y() - lo),
-                QPoint(std::max(a.x(), b.x()) + reachHi, a.y() + hi));
-    } else {
-      r = QRect(QPoint(a.x() - lo, std::min(a.y(), b.y()) - reachLo),
-                QPoint(a.x() + hi, std::max(a.y(), b.y()) + reachHi));
-    }
-    if (r.isEmpty()) r = QRect(a.x() - lo, a.y() - lo, w, w);
-    p.fillRect(r, colour);
+  if (straight(l)) {
+    p.fillRect(straightLineRect(l), colour);
     return;
   }
+  const int w = std::max(1, l.borderWidth());
   p.save();
   p.setPen(QPen(colour, w, Qt::SolidLine, w > 1 ? Qt::RoundCap : Qt::FlatCap));
-  p.drawLine(a, b);
+  p.drawLine(QPoint(px(l.x1()), px(l.y1())), QPoint(px(l.x2()), px(l.y2())));
   p.restore();
+}
+
+// Whether the line is drawn on the pixel at p; a slanted one, within half its
+// width of the pixel's centre.
+bool lineCovers(const Line& l, QPoint p) {
+  if (straight(l)) return straightLineRect(l).contains(p);
+  const QPointF a(px(l.x1()), px(l.y1()));
+  const QPointF ab = QPointF(px(l.x2()), px(l.y2())) - a;
+  const QPointF ap = QPointF(p) + QPointF(0.5, 0.5) - a;
+  const qreal t = std::clamp(QPointF::dotProduct(ap, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
+  const QPointF off = ap - t * ab;
+  return std::hypot(off.x(), off.y()) <= std::max(1, l.borderWidth()) / 2.0;
+}
+
+// Whether a lightweight control takes the pixel at p from what lies under it.
+bool covers(const Control& c, QPoint p) {
+  switch (c.kind()) {
+    case Kind::Shape:
+      return shapeCovers(static_cast<const Shape&>(c), p);
+    case Kind::Line:
+      return lineCovers(static_cast<const Line&>(c), p);
+    default:
+      return rectOf(c.place()).contains(p);
+  }
 }
 
 }  // namespace
@@ -186,12 +245,11 @@ void Surface::paintEvent(QPaintEvent* e) {
 }
 
 ControlView* Surface::hit(QPoint pos) const {
-  // Labels and images take the pointer; shapes and lines let it through to the window.
+  // The windowed controls lie above every lightweight one.
+  if (windowedAt(pos) != nullptr) return nullptr;
   for (auto it = lightweight_.rbegin(); it != lightweight_.rend(); ++it) {
     const Control* c = (*it)->control;
-    if (c == nullptr || !c->visible()) continue;
-    if (c->kind() != Kind::Label && c->kind() != Kind::Image) continue;
-    if (rectOf(c->place()).contains(pos)) return *it;
+    if (c != nullptr && c->visible() && covers(*c, pos)) return *it;
   }
   return nullptr;
 }
@@ -201,7 +259,8 @@ namespace {
 // The label or image under the pointer when it takes input now; null otherwise.
 Control* taker(ControlView* v) {
   if (v == nullptr || v->control == nullptr || !v->control->acceptsInput()) return nullptr;
-  return v->control;
+  const Kind k = v->control->kind();
+  return k == Kind::Label || k == Kind::Image ? v->control : nullptr;
 }
 
 }  // namespace
@@ -219,10 +278,10 @@ void Surface::mouseMoveEvent(QMouseEvent* e) {
   const QPoint pos = e->position().toPoint();
   // A windowed control hands the pointer on to its container only while it is disabled.
   Control* over = nullptr;
-  if (ControlView* v = hit(pos))
-    over = v->control;
-  else if (Control* c = windowedAt(pos))
+  if (Control* c = windowedAt(pos))
     over = c;
+  else if (ControlView* v = hit(pos))
+    over = v->control;
   else if (frame_ != nullptr)
     over = frame_->control;
   FormView& fv = view_;

@@ -61,6 +61,17 @@ void WindowWidget::closeEvent(QCloseEvent* e) {
   view_->fe.input([f] { f->userClose(); });
 }
 
+bool WindowWidget::focusNextPrevChild(bool next) {
+  // Qt asks this too when it moves the focus off a widget being hidden,
+  // disabled or taken away: no Tab, so Qt's own chain serves.
+  const QWidget* from = focusWidget();
+  Form* f = view_ != nullptr ? view_->form : nullptr;
+  if (f == nullptr || (from != nullptr && (!from->isVisible() || !from->isEnabled())))
+    return QWidget::focusNextPrevChild(next);
+  view_->fe.input([f, next] { f->userTab(next); });
+  return true;
+}
+
 void WindowWidget::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   layOut();

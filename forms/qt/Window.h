@@ -65,6 +65,8 @@ class WindowWidget : public QWidget {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  // Tab and Shift+Tab, from whichever widget has the focus: the model's tab order decides.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   std::unique_ptr<FormView> view_;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <span>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -90,6 +91,47 @@ TEST(ProgramIcon, QtReadsEachImageAtItsSizeAndDepth) {
     }
     EXPECT_GE(white, size);
   }
+}
+
+// What the windows are given: each image of the icon file, read back as Qt reads it.
+TEST(IconImages, AreTheImagesOfTheIconFilePixelForPixel) {
+  const struct {
+    const char* which;
+    std::span<const std::uint8_t> ico;
+    std::vector<assets::IconImage> images;
+  } icons[] = {{"program", assets::programIcon(), assets::programIconImages()},
+               {"help", assets::helpIcon(), assets::helpIconImages()}};
+  for (const auto& icon : icons) {
+    SCOPED_TRACE(icon.which);
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(icon.ico.data()),
+                                               static_cast<qsizetype>(icon.ico.size()));
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    QImageReader reader(&buffer, "ico");
+    ASSERT_EQ(static_cast<int>(icon.images.size()), reader.imageCount());
+    for (int i = 0; i < reader.imageCount(); ++i) {
+      SCOPED_TRACE(testing::Message() << "image " << i);
+      ASSERT_TRUE(reader.jumpToImage(i));
+      // Compared premultiplied, as Qt holds what it reads: a clear pixel is clear whatever its colour.
+      const QImage expected = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      const assets::IconImage& image = icon.images[static_cast<std::size_t>(i)];
+      ASSERT_EQ(QSize(image.width, image.height), expected.size());
+      const QImage got = imageOf({image.width, image.height, image.argb.data()})
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+          ASSERT_EQ(got.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+    }
+  }
+}
+
+TEST(IconImages, AFileCutShortOrOfAnotherKindIsRefused) {
+  const std::span<const std::uint8_t> ico = assets::helpIcon();
+  EXPECT_THROW(assets::readIconImages(ico.first(ico.size() - 1)), std::invalid_argument);
+  EXPECT_THROW(assets::readIconImages(ico.first(10)), std::invalid_argument);
+  std::vector<std::uint8_t> cursor(ico.begin(), ico.end());
+  cursor[2] = 2;  // a cursor file
+  EXPECT_THROW(assets::readIconImages(cursor), std::invalid_argument);
 }
 
 TEST(RedrawArrow, IsAThinDarkCircleOpenAtTheTopWithItsHeadAtTheUpperRight) {

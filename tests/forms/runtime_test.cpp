@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <vector>
@@ -126,6 +128,66 @@ TEST_F(RuntimeTest, OpeningFocusesFirstInTabOrder) {
   EXPECT_TRUE(w.c().txtName.hasFocus());
   w.c().lblTitle.setFocus();  // labels take no focus
   EXPECT_TRUE(w.c().txtName.hasFocus());
+}
+
+TEST_F(RuntimeTest, TabStopsOnceInAGroupOfOptionButtonsAtItsSelectedOne) {
+  w.show();
+  auto& c = w.c();
+  int clicks = 0;
+  for (OptionButton* o : {&c.optA, &c.optB, &c.optC, &c.optInFrame}) o->onClick = [&clicks] { ++clicks; };
+  struct Step {
+    const char* what;
+    std::function<void()> before;
+    bool forward;
+    Control* to;
+  };
+  // In tab order: cmdGo, txtName, then in layout order txtInFrame, chkSeen, the group optA/optB/optC
+  // (optA selected) and optInFrame, the only one of the frame's group.
+  const Step steps[] = {
+      {"from the first stop", {}, true, &c.txtName},
+      {"into the frame", {}, true, &c.txtInFrame},
+      {"the check box", {}, true, &c.chkSeen},
+      {"into the group, at its selected button", {}, true, &c.optA},
+      {"out of it at once: another container, another group", {}, true, &c.optInFrame},
+      {"round to the first", {}, true, &c.cmdGo},
+      {"Shift+Tab round to the last", {}, false, &c.optInFrame},
+      {"back into the group at its selected button", [&] { c.optC.setValue(true); }, false, &c.optC},
+      {"and out of it", {}, false, &c.chkSeen},
+      {"none selected: its first in tab order", [&] { c.optC.setValue(false); }, true, &c.optA},
+      {"from a button that is not the entry, the group's next stop", [&] { c.optB.setFocus(); }, true,
+       &c.optInFrame},
+      {"the selected one cannot take the focus: the first that can",
+       [&] {
+         c.optB.setValue(true);
+         c.optB.setEnabled(false);
+         c.optA.setVisible(false);
+       },
+       false, &c.optC},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    if (s.before) s.before();
+    const int clicksBefore = clicks;
+    const std::vector<bool> values = {c.optA.value(), c.optB.value(), c.optC.value()};
+    ASSERT_TRUE(w.userTab(s.forward));
+    EXPECT_EQ(w.activeControl(), s.to) << toUtf8(w.activeControl()->name());
+    EXPECT_EQ(clicks, clicksBefore) << "Tab selects nothing";
+    EXPECT_EQ((std::vector<bool>{c.optA.value(), c.optB.value(), c.optC.value()}), values);
+  }
+
+  w.setEnabled(false);
+  EXPECT_FALSE(w.userTab(true));
+}
+
+TEST_F(RuntimeTest, AWindowOpeningOntoAGroupFocusesItsSelectedButton) {
+  auto& c = w.c();  // loaded, not shown
+  for (Control* before : std::initializer_list<Control*>{&c.cmdGo, &c.txtName, &c.txtInFrame, &c.chkSeen})
+    before->setEnabled(false);
+  c.optB.setValue(true);
+  w.show();
+  EXPECT_EQ(w.activeControl(), &c.optB);
+  EXPECT_TRUE(c.optB.value());
+  EXPECT_FALSE(c.optA.value());
 }
 
 TEST_F(RuntimeTest, TimersTickAtTheirPeriodAlsoWhileDisabled) {

@@ -5,15 +5,18 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <cstdlib>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include "board/Game.h"
+#include "board/Pictures.h"
 #include "board/frmZandrio.h"
 #include "forms/Runtime.h"
 #include "forms/qt/FrontEnd.h"
@@ -49,7 +52,8 @@ class QtAllWindows : public ::testing::Test {
   }
 
   QTemporaryDir dir;
-  forms::qt::FrontEnd fe;
+  forms::qt::FrontEnd fe{
+      {.program = zandrio::pictures::programIcon(), .help = zandrio::pictures::helpIcon()}};
   forms::Runtime rt{fe, forms::ClockKind::Virtual};
   zandrio::Game game{rt};
   zandrio::frmZandrio board{game};
@@ -148,6 +152,23 @@ TEST_F(QtAllWindows, ADisabledGraphicalButtonGreysItsPicture) {
   const auto [darkOn, greyOn] = inks();
   EXPECT_GT(darkOn, 20);
   EXPECT_LT(greyOn, greyOff);
+}
+
+TEST_F(QtAllWindows, EachShowsTheProgramsIconButTheHelpWindowItsOwn) {
+  const QList<QSize> program{{48, 48}, {32, 32}, {24, 24}, {16, 16}};
+  for (forms::Form* f : std::initializer_list<forms::Form*>{&board, &menu, &diseño, &acerca, &ayuda}) {
+    SCOPED_TRACE(forms::toUtf8(f->design().name));
+    open(*f);
+    const QIcon icon = fe.windowOf(*f)->windowIcon();
+    if (f == &ayuda) {
+      ASSERT_EQ(icon.availableSizes(), QList<QSize>{QSize(16, 16)});
+      const forms::Picture& image = zandrio::pictures::helpIcon()[0];
+      EXPECT_EQ(icon.pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32).pixel(8, 8),
+                image.bitmap()->argb[8 * 16 + 8]);
+    } else {
+      EXPECT_EQ(icon.availableSizes(), program);
+    }
+  }
 }
 
 TEST_F(QtAllWindows, TheAboutWindowsTitleBarIsEmpty) {

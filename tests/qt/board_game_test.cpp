@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "board/Game.h"
+#include "board/Pictures.h"
 #include "board/frmZandrio.h"
 #include "forms/Runtime.h"
 #include "forms/qt/FrontEnd.h"
@@ -96,7 +97,8 @@ class QtBoardGame : public ::testing::Test {
     QTest::keyClick(box, Qt::Key_Return);
   }
 
-  forms::qt::FrontEnd fe;
+  forms::qt::FrontEnd fe{
+      {.program = zandrio::pictures::programIcon(), .help = zandrio::pictures::helpIcon()}};
   forms::Runtime rt{fe, forms::ClockKind::Virtual};
   zandrio::Game game{rt};
   zandrio::frmZandrio board{game};

@@ -10,6 +10,7 @@
 
 #include "board/Game.h"
 #include "board/Palette.h"
+#include "board/Pictures.h"
 #include "board/frmZandrio.h"
 #include "forms/Runtime.h"
 #include "forms/qt/FrontEnd.h"
@@ -41,7 +42,8 @@ class QtBoard : public ::testing::Test {
   zandrio::frmZandrioControls& k() { return board.c(); }
   QPoint at(const forms::Control& c) const { return fe.clientPointOf(c); }
 
-  forms::qt::FrontEnd fe;
+  forms::qt::FrontEnd fe{
+      {.program = zandrio::pictures::programIcon(), .help = zandrio::pictures::helpIcon()}};
   forms::Runtime rt{fe, forms::ClockKind::Virtual};
   zandrio::Game game{rt};
   zandrio::frmZandrio board{game};
@@ -119,6 +121,42 @@ TEST_F(QtBoard, OverADisabledControlTheHoverColoursStayUntilThePointerReachesThe
   EXPECT_EQ(colourAt(k().cmdMore), colourOf(kGreen));
   moveTo(client, onLine2);
   EXPECT_EQ(colourAt(k().cmdMore), colourOf(kBlue));
+}
+
+TEST_F(QtBoard, TheFrameOverThePlayerPanelAndAnUnderlineOverItsCellAreTheBoardsBackground) {
+  game.m.strPhrase = u"SOL";
+  game.m.intPhraseLength = 3;
+  rt.advance(100);
+  ASSERT_TRUE(k().lnLetter(1).visible());
+  k().lblLetter(1).setVisible(true);  // revealed
+  fe.sync();
+  QWidget* client = fe.clientOf(board);
+  const QRect panel = forms::qt::rectOf(k().lblPlayer.place());
+  const QRect cell = forms::qt::rectOf(k().lblLetter(1).place());
+  struct Step {
+    const char* where;
+    QPoint at;
+    forms::Colour panel;  // after the move
+  };
+  const Step steps[] = {
+      {"Shape11's border over the panel",
+       {forms::qt::rectOf(k().Shape11.place()).left(), panel.center().y()},
+       kBlue},
+      {"the panel itself", panel.center(), kGreen},
+      {"Shape11's border again",
+       {forms::qt::rectOf(k().Shape11.place()).left(), panel.center().y() + 1},
+       kBlue},
+      {"the panel", panel.center() + QPoint(1, 0), kGreen},
+      {"the cell, above its underline", {cell.center().x(), cell.bottom() - 3}, kGreen},
+      {"the underline over the cell's lowest rows", {cell.center().x(), cell.bottom()}, kBlue},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.where);
+    QTest::mouseMove(client, s.at);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(k().lblPlayer.backColor(), s.panel);
+    EXPECT_EQ(k().lblPlayer2.backColor(), s.panel);
+  }
 }
 
 TEST_F(QtBoard, RealClicksAndKeysReachTheBoard) {

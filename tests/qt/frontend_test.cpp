@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -188,7 +189,16 @@ class QtFrontEnd : public ::testing::Test {
     return nullptr;
   }
 
-  forms::qt::FrontEnd fe;
+  // Icons of one colour each: the program's in two sizes, the help window's in one.
+  static forms::Picture plain(int size, std::uint32_t argb) {
+    const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) * static_cast<std::size_t>(size),
+                                            argb);
+    return forms::Picture::fromPixels(size, size, pixels.data());
+  }
+  const std::vector<forms::Picture> programIcon{plain(16, 0xFF0000FFu), plain(32, 0xFF0000FFu)};
+  const std::vector<forms::Picture> helpIcon{plain(16, 0xFF00FF00u)};
+
+  forms::qt::FrontEnd fe{{.program = programIcon, .help = helpIcon}};
   forms::Runtime rt{fe, forms::ClockKind::Virtual};
   frmSample form{rt};
 };
@@ -342,7 +352,8 @@ TEST_F(QtFrontEnd, AListSelectsThroughTheModel) {
 
 // One enabled and one disabled control of every kind that the pointer can
 // land on, each 80 x 20 pixels, a row per kind; then a shape, a line, a
-// hidden label and frames beside them.
+// hidden label and frames beside them, and a shape, a line and a disabled
+// text box each over a label.
 struct KindsControls : forms::ControlSet {
   explicit KindsControls(forms::Form& f) : ControlSet(f) {}
   static forms::Place at(int column, int row) { return {150 + 1650 * column, 150 + 450 * row, 1200, 300}; }
@@ -378,12 +389,20 @@ struct KindsControls : forms::ControlSet {
                       {.name = u"fraOff", .at = {3450, 1500, 1500, 900}, .border = false, .enabled = false}};
   forms::Label lblInOff{*this, {.name = u"lblInOff", .parent = &fraOff, .at = {150, 150, 600, 300}}};
   forms::Frame fraOn{*this, {.name = u"fraOn", .at = {3450, 2700, 1500, 900}, .border = false}};
+
+  forms::Label lblUnderShape{*this, {.name = u"lblUnderShape", .at = at(2, 8)}};
+  forms::Shape shpOverLabel{*this, {.name = u"shpOverLabel", .at = at(2, 8)}};  // its frame, one pixel wide
+  forms::Label lblUnderLine{*this, {.name = u"lblUnderLine", .at = at(2, 9)}};
+  forms::Line lnOverLabel{
+      *this, {.name = u"lnOverLabel", .x1 = 3450, .y1 = 4350, .x2 = 4650, .y2 = 4350, .width = 2}};
+  forms::Label lblUnderBox{*this, {.name = u"lblUnderBox", .at = at(0, 10)}};
+  forms::TextBox txtOverLabel{*this, {.name = u"txtOverLabel", .at = at(0, 10), .enabled = false}};
 };
 
 class frmKinds : public forms::FormOf<KindsControls> {
  public:
   explicit frmKinds(forms::Runtime& rt)
-      : FormOf(rt, {.name = u"frmKinds", .caption = u"Clases", .clientWidth = 5400, .clientHeight = 4800}) {}
+      : FormOf(rt, {.name = u"frmKinds", .caption = u"Clases", .clientWidth = 5400, .clientHeight = 5400}) {}
   std::map<std::u16string, int> moves;  // by control, and u"" for the window
   std::vector<std::u16string> optionClicks;
 
@@ -393,7 +412,9 @@ class frmKinds : public forms::FormOf<KindsControls> {
     for (forms::OptionButton* o : {&k.optOn, &k.optOff, &k.optArtOn, &k.optArtOff})
       o->onClick = [this, o] { optionClicks.emplace_back(o->name()); };
     auto count = [this](const forms::Control& ctl) { return [this, &ctl] { ++moves[ctl.name()]; }; };
-    for (forms::Label* l : {&k.lblOn, &k.lblOff, &k.lblHidden, &k.lblInOff}) l->onMouseMove = count(*l);
+    for (forms::Label* l :
+         {&k.lblOn, &k.lblOff, &k.lblHidden, &k.lblInOff, &k.lblUnderShape, &k.lblUnderLine, &k.lblUnderBox})
+      l->onMouseMove = count(*l);
     for (forms::TextBox* t : {&k.txtOn, &k.txtOff}) t->onMouseMove = count(*t);
     for (forms::CommandButton* b : {&k.cmdOn, &k.cmdOff, &k.cmdArtOn, &k.cmdArtOff})
       b->onMouseMove = count(*b);
@@ -443,6 +464,12 @@ TEST_F(QtFrontEnd, ThePointerOverADisabledControlOfAnyKindRaisesNothing) {
       {"a line", over(c.lnRule), nullptr, false},
       {"a hidden label", over(c.lblHidden), nullptr, false},
       {"an enabled frame", over(c.fraOn), nullptr, false},
+      {"a shape's border over a label", forms::qt::rectOf(c.shpOverLabel.place()).topLeft() + QPoint(0, 10),
+       nullptr, false},
+      {"inside the shape's border, the label", over(c.shpOverLabel), &c.lblUnderShape, false},
+      {"a line over a label", over(c.lnOverLabel), nullptr, false},
+      {"beside the line, the label", over(c.lnOverLabel) - QPoint(0, 5), &c.lblUnderLine, false},
+      {"a disabled text box over a label", over(c.txtOverLabel), nullptr, true},
       {"the bare window", {340, 300}, nullptr, false},
   };
   for (const Case& k : cases) {
@@ -476,6 +503,49 @@ TEST_F(QtFrontEnd, ArrowKeysOnAnOptionButtonChooseTheNextOneOfItsGroup) {
     EXPECT_EQ(fe.windowOf(kinds)->focusWidget(), fe.widgetOf(*s.to));
     EXPECT_TRUE(static_cast<QAbstractButton*>(fe.widgetOf(*s.to))->isChecked());
   }
+}
+
+TEST_F(QtFrontEnd, TabAndShiftTabStopOnceInAGroupOfOptionButtons) {
+  frmKinds kinds(rt);
+  kinds.show();
+  auto& c = kinds.c();
+  QWidget* window = fe.windowOf(kinds);
+  struct Step {
+    const char* what;
+    std::function<void()> before;
+    bool back;
+    const forms::Control* to;
+  };
+  // The disabled controls are no stops; the group is optOn, optArtOn and the two disabled ones.
+  const Step steps[] = {
+      {"from the opening focus", {}, false, &c.cmdOn},
+      {"past the disabled ones", {}, false, &c.cmdArtOn},
+      {"to the letter \"OK\"", {}, false, &c.cmdOkOn},
+      {"into the group, none selected: its first", {}, false, &c.optOn},
+      {"out of the group at once", {}, false, &c.chkOn},
+      {"back into it at its selected button",
+       [&] {
+         c.optArtOn.setValue(true);
+         fe.sync();
+       },
+       true, &c.optArtOn},
+      {"and out before it", {}, true, &c.cmdOkOn},
+      {"round from the first to the last", [&] { QTest::mouseClick(fe.widgetOf(c.txtOn), Qt::LeftButton); },
+       true, &c.lstOn},
+      {"and from the list round to the first", {}, false, &c.txtOn},
+  };
+  EXPECT_EQ(window->focusWidget(), fe.widgetOf(c.txtOn));
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    if (s.before) s.before();
+    kinds.optionClicks.clear();
+    QTest::keyClick(window->focusWidget(), Qt::Key_Tab, s.back ? Qt::ShiftModifier : Qt::NoModifier);
+    EXPECT_EQ(kinds.activeControl(), s.to) << forms::toUtf8(kinds.activeControl()->name());
+    EXPECT_EQ(window->focusWidget(), fe.widgetOf(*s.to));
+    EXPECT_TRUE(kinds.optionClicks.empty()) << "Tab selects nothing";
+  }
+  EXPECT_FALSE(c.optOn.value());
+  EXPECT_FALSE(static_cast<QAbstractButton*>(fe.widgetOf(c.optOn))->isChecked());
 }
 
 TEST_F(QtFrontEnd, DisabledControlsAndWindowsRefuseInput) {
@@ -791,6 +861,29 @@ TEST_F(QtFrontEnd, WindowsTakeTheBorderAndBoxesOfTheirDesign) {
       EXPECT_TRUE(w->isVisible()) << c.what;
     }
     plain.unload();
+  }
+}
+
+TEST_F(QtFrontEnd, WindowsShowTheIconTheirDesignNamesMadeOnceForTheRun) {
+  const QIcon program = open()->windowIcon();
+  EXPECT_EQ(program.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
+  EXPECT_EQ(program.pixmap(32).toImage().pixel(5, 5), 0xFF0000FFu);
+
+  frmPlain help(rt, {.name = u"help",
+                     .caption = u"H",
+                     .clientWidth = 3000,
+                     .clientHeight = 1500,
+                     .icon = forms::FormIcon::Help});
+  qint64 made = 0;
+  for (int opening = 1; opening <= 2; ++opening) {
+    SCOPED_TRACE(opening);
+    help.show();
+    const QIcon icon = fe.windowOf(help)->windowIcon();
+    EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(16, 16)});
+    EXPECT_EQ(icon.pixmap(16).toImage().pixel(3, 3), 0xFF00FF00u);
+    if (opening == 1) made = icon.cacheKey();
+    EXPECT_EQ(icon.cacheKey(), made) << "the same icon at every opening, not one read anew";
+    help.unload();
   }
 }
 

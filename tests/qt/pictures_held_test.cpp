@@ -14,6 +14,7 @@
 #include <string>
 
 #include "board/Game.h"
+#include "board/Pictures.h"
 #include "board/frmZandrio.h"
 #include "forms/Runtime.h"
 #include "forms/qt/FrontEnd.h"
@@ -53,7 +54,8 @@ class QtPicturesHeld : public ::testing::Test {
 
   QTemporaryDir tmp;
   fs::path root = fs::path(tmp.path().toStdString());
-  forms::qt::FrontEnd fe;
+  forms::qt::FrontEnd fe{
+      {.program = zandrio::pictures::programIcon(), .help = zandrio::pictures::helpIcon()}};
   forms::Runtime rt{fe, forms::ClockKind::Virtual};
   zandrio::Game game{rt};
   zandrio::frmZandrio board{game};

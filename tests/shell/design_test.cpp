@@ -245,6 +245,25 @@ TEST_F(DesignDialog, NormalChosenAgainTicksTheBoxItWasOpenedWithout) {
   EXPECT_TRUE(g.m.blnTransparentLetters);
 }
 
+TEST_F(DesignDialog, OpensFocusedOnTheSelectedDesignWhichIsTheOptionsOneTabStop) {
+  g.m.intLetterDesign = 1;  // "Colores"
+  open();
+  auto& d = dialog.c();
+  EXPECT_TRUE(d.Option2.hasFocus());
+  EXPECT_FALSE(d.Option1.value());
+  // The options stand first in the tab order, as one stop; "Letras Transparentes" is disabled with "Colores".
+  const struct {
+    bool forward;
+    const forms::Control* to;
+  } steps[] = {{true, &d.Dir1}, {true, &d.File1}, {true, &d.cmdOk}, {true, &d.Option2}, {false, &d.cmdOk}};
+  for (const auto& step : steps) {
+    ASSERT_TRUE(dialog.userTab(step.forward));
+    EXPECT_EQ(dialog.activeControl(), step.to) << forms::toUtf8(step.to->name());
+  }
+  EXPECT_TRUE(d.Option2.value());
+  EXPECT_EQ(g.m.intLetterDesign, 1);
+}
+
 // --- Start folder ------------------------------------------------------------------------------
 
 TEST_F(DesignDialog, StartsInTheUsersFolderThenInTheFolderOfTheLastPick) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "Stage.h"
 #include "board/Palette.h"
 #include "words/WordBank.h"
@@ -222,6 +224,45 @@ TEST_F(FriendsDialog, ParticiparIsRememberedButCountsOnlyInAlAzar) {
   drawEntry(0);
   rt.advance(10);
   EXPECT_EQ(g.m.intPlayersInTurn, 3);
+}
+
+TEST_F(FriendsDialog, TabStopsOnceOnTheSelectedModeButton) {
+  open(word);
+  drawEntry(0);
+  rt.advance(10);
+  ASSERT_TRUE(k().txtWord.hasFocus());
+  struct Step {
+    bool forward;
+    const forms::Control* to;
+  };
+  auto tab = [&](std::initializer_list<Step> steps) {
+    for (const Step& s : steps) {
+      ASSERT_TRUE(word.userTab(s.forward));
+      EXPECT_EQ(word.activeControl(), s.to) << forms::toUtf8(s.to->name());
+    }
+  };
+  // "AL AZAR" selected: the pair is one stop, at "AL AZAR"; the hidden "PARTICIPAR" and boxes are none.
+  tab({{true, &k().Check1},
+       {true, &k().cmdOk},
+       {true, &k().Option2},
+       {true, &k().cmdOther},
+       {true, &k().cmdIzq},
+       {true, &k().cmdDer},
+       {true, &k().Check3},
+       {true, &k().txtWord},
+       {false, &k().Check3},
+       {false, &k().cmdDer},
+       {false, &k().cmdIzq},
+       {false, &k().cmdOther},
+       {false, &k().Option2},
+       {false, &k().cmdOk}});
+  EXPECT_TRUE(k().Option2.value()) << "Tab selects nothing";
+
+  // "LIBRE" selected, the wheel and the draw-again button disabled: from the pair on to the phrase box.
+  ASSERT_TRUE(k().Option1.userClick());
+  k().txtWord.userType(u"luna");
+  rt.advance(10);
+  tab({{true, &k().cmdOk}, {true, &k().Option1}, {true, &k().txtWord}});
 }
 
 TEST_F(FriendsDialog, OkPutsTheTurnBackOnlyWhenTheSetterLeftTheGame) {

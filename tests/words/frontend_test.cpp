@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "board/Game.h"
+#include "board/Pictures.h"
 #include "forms/Runtime.h"
 #include "words/frmWord.h"
 
@@ -30,7 +31,8 @@ class FriendsDialogOnScreen : public ::testing::Test {
     word.show();
   }
 
-  forms::qt::FrontEnd fe;
+  forms::qt::FrontEnd fe{
+      {.program = zandrio::pictures::programIcon(), .help = zandrio::pictures::helpIcon()}};
   forms::Runtime rt{fe, forms::ClockKind::Virtual};
   zandrio::Game g{rt};
   zandrio::frmWord word{g};
@@ -70,6 +72,27 @@ TEST_F(FriendsDialogOnScreen, TheArrowKeysChooseLibreOrAlAzar) {
   QTest::keyClick(fe.widgetOf(word.c().Option2), Qt::Key_Left);
   EXPECT_TRUE(word.c().Option1.value());
   EXPECT_TRUE(word.c().txtWord.text().empty()) << "\"LIBRE\" empties the box";
+}
+
+TEST_F(FriendsDialogOnScreen, TabStopsOnceOnTheSelectedModeButton) {
+  auto& k = word.c();
+  QTest::mouseClick(fe.widgetOf(k.Option2),
+                    Qt::LeftButton);  // "AL AZAR" draws, and the focus goes to the box
+  rt.advance(10);
+  QWidget* window = fe.windowOf(word);
+  ASSERT_EQ(window->focusWidget(), fe.widgetOf(k.txtWord));
+  const struct {
+    Qt::KeyboardModifiers modifiers;
+    const forms::Control* to;
+  } steps[] = {{Qt::NoModifier, &k.Check1},   {Qt::NoModifier, &k.cmdOk},      {Qt::NoModifier, &k.Option2},
+               {Qt::NoModifier, &k.cmdOther}, {Qt::ShiftModifier, &k.Option2}, {Qt::ShiftModifier, &k.cmdOk}};
+  for (const auto& step : steps) {
+    QTest::keyClick(window->focusWidget(), Qt::Key_Tab, step.modifiers);
+    EXPECT_EQ(window->focusWidget(), fe.widgetOf(*step.to)) << forms::toUtf8(step.to->name());
+    EXPECT_EQ(word.activeControl(), step.to);
+  }
+  EXPECT_TRUE(k.Option2.value());
+  EXPECT_FALSE(k.Option1.value()) << "Tab onto the pair selects nothing";
 }
 
 }  // namespace
