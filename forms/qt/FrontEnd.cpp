@@ -20,6 +20,7 @@
 #include <climits>
 
 #include "assets/Assets.h"
+#include "forms/qt/BusyPointer.h"
 #include "forms/qt/Buttons.h"
 #include "forms/qt/Colours.h"
 #include "forms/qt/Lists.h"
@@ -154,6 +155,7 @@ FrontEnd::FrontEnd() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(classicPalette());
   programIcon_ = loadIcon(assets::programIcon());
+  pictureReading_.desktopWidth = pictureReading_.desktopHeight = 0;
   scheduler_.setSingleShot(true);
   scheduler_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&scheduler_, &QTimer::timeout, [this] { tick(); });
@@ -674,7 +676,33 @@ MsgResult FrontEnd::messageBox(const MessageBoxRequest& request) {
   return MsgResult::Ok;
 }
 
-std::optional<Picture> FrontEnd::loadPicture(StringView path) { return readPicture(path); }
+namespace {
+
+// The bounding size of all screens: the most of a picture that any window can show unscaled.
+QSize desktopSize() {
+  QRect all;
+  for (const QScreen* screen : QGuiApplication::screens()) all |= screen->geometry();
+  return all.size();
+}
+
+}  // namespace
+
+std::optional<Picture> FrontEnd::loadPicture(StringView path, PictureRead read) {
+  ReadOptions options = pictureReading_;
+  options.read = read;
+  if (options.desktopWidth <= 0 || options.desktopHeight <= 0) {
+    const QSize desktop = desktopSize();
+    const ReadOptions unknown;
+    options.desktopWidth = desktop.isEmpty() ? unknown.desktopWidth : desktop.width();
+    options.desktopHeight = desktop.isEmpty() ? unknown.desktopHeight : desktop.height();
+  }
+  BusyPointer busy;
+  options.beforeLongRead = [&busy, &then = pictureReading_.beforeLongRead] {
+    busy.show();
+    if (then) then();
+  };
+  return readPicture(path, options);
+}
 
 // --- the scheduler -----------------------------------------------------------------------------
 
