@@ -16,7 +16,8 @@ void BusyPointer::show() {
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   shown_ = true;
   // Qt hands X its requests when the event loop next runs; the step holds it up.
-  if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) xcb_flush(x11->connection());
+  if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+    if (xcb_connection_t* connection = x11->connection()) xcb_flush(connection);
 }
 
 }  // namespace forms::qt

@@ -52,15 +52,45 @@ struct Errors {
 // frames that hold nothing to destroy.
 [[noreturn]] void fail(j_common_ptr info) { std::longjmp(reinterpret_cast<Errors*>(info->err)->jump, 1); }
 
+// The progress of a decode: its scans counted, and in a progressive file held
+// in parts, the scans whose coded data is left unread past the corner.
+struct Progress {
+  jpeg_progress_mgr mgr;
+  JDIMENSION cornerRows = 0;  // rows of blocks (iMCU rows) that the corner needs; 0: every row
+  int cutScan = 0;            // the scan whose coded data was cut short
+};
+
+Progress* progressOf(j_common_ptr info) {
+  if (!info->is_decompressor) return nullptr;
+  return reinterpret_cast<Progress*>(reinterpret_cast<j_decompress_ptr>(info)->progress);
+}
+
 void onMessage(j_common_ptr info, int level) {
+  if (level >= 0 || info->err->msg_code != JWRN_HIT_MARKER) return;
+  // Cut short on purpose: the rest of a scan's data, that only rows below the corner need.
+  const Progress* progress = progressOf(info);
+  if (progress != nullptr && progress->cutScan == reinterpret_cast<j_decompress_ptr>(info)->input_scan_number)
+    return;
   // The data of a scan ran out: libjpeg would go on and make grey of the rest.
-  if (level < 0 && info->err->msg_code == JWRN_HIT_MARKER) fail(info);
+  fail(info);
 }
 
 void silent(j_common_ptr) {}
 
-void onProgress(j_common_ptr info) {
-  if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxJpegScans) fail(info);
+void cutScan(j_decompress_ptr info);
+
+void onProgress(j_common_ptr common) {
+  auto* info = reinterpret_cast<j_decompress_ptr>(common);
+  if (info->input_scan_number > kMaxJpegScans) fail(common);
+  // Called before each row of blocks is read. The corner needs every
+  // coefficient of its rows, the eighth only the DC ones of every row: a
+  // scan of AC coefficients is read down to the corner's last row, no further.
+  Progress& p = *progressOf(common);
+  if (p.cornerRows > 0 && info->progressive_mode && info->Ss > 0 && p.cutScan != info->input_scan_number &&
+      info->input_iMCU_row >= p.cornerRows && info->input_iMCU_row < info->total_iMCU_rows) {
+    p.cutScan = info->input_scan_number;
+    cutScan(info);
+  }
 }
 
 // The file, read with a position of our own, no further than its declared
@@ -141,11 +171,19 @@ void skip(j_decompress_ptr info, long count) {
   s.mgr.bytes_in_buffer = 0;
 }
 
-// Bytes of the file at fd from its start, through a buffer, up to a limit,
-// without moving the offset that libjpeg reads from.
+// Bytes of the file at fd from its start, through a buffer, without moving
+// the offset that libjpeg reads from: at most limit bytes looked at, and no
+// further than the segments allowed besides.
 class Bytes {
  public:
-  Bytes(int fd, std::int64_t limit) : fd_(fd), limit_(limit) {}
+  Bytes(int fd, std::int64_t limit, std::int64_t from = 0)
+      : fd_(fd),
+        limit_(limit),
+        end_(limit > std::numeric_limits<std::int64_t>::max() - kSegmentBytes ? limit
+                                                                              : limit + kSegmentBytes),
+        offset_(from) {}
+  // Where in the file the next byte lies.
+  std::int64_t at() const { return offset_ - static_cast<std::int64_t>(size_ - at_); }
   // -1 at the end of the file, at the limit or on a failed read.
   int next() {
     if (at_ == size_ && !refill()) return -1;
@@ -155,7 +193,8 @@ class Bytes {
   bool pastFF() {
     for (;;) {
       if (at_ == size_ && !refill()) return false;
-      const auto* ff = static_cast<const unsigned char*>(std::memchr(buffer_.data() + at_, 0xFF, size_ - at_));
+      const auto* ff =
+          static_cast<const unsigned char*>(std::memchr(buffer_.data() + at_, 0xFF, size_ - at_));
       if (ff != nullptr) {
         at_ = static_cast<std::size_t>(ff - buffer_.data()) + 1;
         return true;
@@ -166,22 +205,25 @@ class Bytes {
   void skip(std::size_t count) {
     if (count <= size_ - at_) {
       at_ += count;
+      looked_ -= static_cast<std::int64_t>(count);
       return;
     }
+    looked_ -= static_cast<std::int64_t>(size_ - at_);
     offset_ += static_cast<std::int64_t>(count - (size_ - at_));
     at_ = size_ = 0;
   }
 
  private:
   bool refill() {
-    if (offset_ >= limit_) return false;
-    const auto want = static_cast<std::size_t>(std::min<std::int64_t>(buffer_.size(), limit_ - offset_));
+    if (looked_ >= limit_ || offset_ >= end_) return false;
+    const auto want = static_cast<std::size_t>(std::min<std::int64_t>(buffer_.size(), end_ - offset_));
     ssize_t n;
     do {
       n = ::pread(fd_, buffer_.data(), want, offset_);
     } while (n < 0 && errno == EINTR);
     if (n <= 0) return false;
     offset_ += n;
+    looked_ += n;
     size_ = static_cast<std::size_t>(n);
     at_ = 0;
     return true;
@@ -189,10 +231,37 @@ class Bytes {
 
   int fd_;
   std::int64_t limit_;
-  std::int64_t offset_ = 0;  // of the byte after the buffer's last
+  std::int64_t end_;
+  std::int64_t looked_ = 0;  // bytes read and not skipped
+  std::int64_t offset_;      // of the byte after the buffer's last
   std::array<unsigned char, std::size_t{64} * 1024> buffer_{};
   std::size_t size_ = 0, at_ = 0;
 };
+
+// The rest of this scan's coded data is left unread: the decoder goes on at
+// the next marker, as where data runs out, which leaves the rows below as
+// they are. Within coded data a 0xFF byte is followed by a stuffed zero or a
+// restart marker; any other byte after it starts a marker.
+void cutScan(j_decompress_ptr info) {
+  // The decoder has met the next marker already: the scan's data is read.
+  if (info->unread_marker != 0) return;
+  Source& s = sourceOf(info);
+  Bytes in(s.fd, s.scanLimit, s.at - static_cast<std::int64_t>(s.mgr.bytes_in_buffer));
+  std::int64_t marker = s.endAt;
+  while (in.pastFF()) {
+    const std::int64_t at = in.at() - 1;
+    int next = in.next();
+    while (next == 0xFF) next = in.next();
+    if (next < 0) break;
+    if (next != 0x00 && (next < 0xD0 || next > 0xD7)) {
+      marker = at;
+      break;
+    }
+  }
+  s.scanned -= static_cast<std::int64_t>(s.mgr.bytes_in_buffer);
+  s.mgr.bytes_in_buffer = 0;
+  s.at = marker;
+}
 
 }  // namespace
 
@@ -261,12 +330,12 @@ void endSink(j_compress_ptr info) {
 // its destructor on every way out.
 struct Decoder {
   jpeg_decompress_struct info{};
-  jpeg_compress_struct transcoder{};     // codes a multi-scan picture's corner anew
+  jpeg_compress_struct transcoder{};    // codes a multi-scan picture's corner anew
   jpeg_decompress_struct cornerInfo{};  // decodes that corner
   Errors errors{};
   Source source{};
   Sink sink{};
-  jpeg_progress_mgr progress{};
+  Progress progress{};
   bool cmyk = false;
   std::vector<JSAMPLE> row;  // a decoded row, where it cannot go straight into a bitmap
   std::shared_ptr<Bitmap> corner;
@@ -395,7 +464,8 @@ bool reduceFromDc(Decoder& d, jvirt_barray_ptr* coefficients, Bitmap& out) {
   jpeg_decompress_struct& info = d.info;
   const int n = info.num_components;
   const J_COLOR_SPACE space = info.jpeg_color_space;
-  const bool known = (space == JCS_GRAYSCALE && n == 1) || ((space == JCS_YCbCr || space == JCS_RGB) && n == 3) ||
+  const bool known = (space == JCS_GRAYSCALE && n == 1) ||
+                     ((space == JCS_YCbCr || space == JCS_RGB) && n == 3) ||
                      ((space == JCS_CMYK || space == JCS_YCCK) && n == 4);
   if (!known) return false;
   std::array<int, 4> quant{};
@@ -434,6 +504,13 @@ bool reduceFromDc(Decoder& d, jvirt_barray_ptr* coefficients, Bitmap& out) {
 // from their means.
 void decodeFromCoefficients(Decoder& d, const Parts& parts) {
   jpeg_decompress_struct& info = d.info;
+  // A block row and column past the corner, so that its last pixels are smoothed as in the whole picture.
+  const auto rowHeight = static_cast<JDIMENSION>(info.max_v_samp_factor * DCTSIZE);
+  const JDIMENSION width = std::min(
+      info.image_width, static_cast<JDIMENSION>(parts.cornerWidth + info.max_h_samp_factor * DCTSIZE));
+  const JDIMENSION height =
+      std::min(info.image_height, static_cast<JDIMENSION>(parts.cornerHeight) + rowHeight);
+  d.progress.cornerRows = (height + rowHeight - 1) / rowHeight;
   jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&info);
   if (coefficients == nullptr) return;
   d.reduced = newBitmap(parts.reducedWidth, parts.reducedHeight);
@@ -443,11 +520,8 @@ void decodeFromCoefficients(Decoder& d, const Parts& parts) {
   t.err = &d.errors.mgr;
   jpeg_create_compress(&t);
   jpeg_copy_critical_parameters(&info, &t);
-  // A block row and column past the corner, so that its last pixels are smoothed as in the whole picture.
-  t.image_width = std::min(info.image_width,
-                           static_cast<JDIMENSION>(parts.cornerWidth + info.max_h_samp_factor * DCTSIZE));
-  t.image_height = std::min(info.image_height,
-                            static_cast<JDIMENSION>(parts.cornerHeight + info.max_v_samp_factor * DCTSIZE));
+  t.image_width = width;
+  t.image_height = height;
   d.sink.size = std::size_t{1} << 20;
   d.sink.data = static_cast<JOCTET*>(std::malloc(d.sink.size));
   if (d.sink.data == nullptr) throw std::bad_alloc();
@@ -494,8 +568,8 @@ void decode(Decoder& d, int fd, const ReadOptions& options) {
   allow(d.source, 0);
   rewind(d.source);
   info.src = &d.source.mgr;
-  d.progress.progress_monitor = onProgress;
-  info.progress = &d.progress;
+  d.progress.mgr.progress_monitor = onProgress;
+  info.progress = &d.progress.mgr;
 
   jpeg_read_header(&info, TRUE);
   // Refused before a pixel is decoded.
@@ -503,7 +577,7 @@ void decode(Decoder& d, int fd, const ReadOptions& options) {
   if (tooLarge(width, height)) return;
   allow(d.source, blocksOf(info));
   const bool multiScan = jpeg_has_multiple_scans(&info) != 0;
-  if (multiScan && jpegScans(fd, d.source.endAt) > kMaxJpegScans) return;
+  if (multiScan && jpegScans(fd, d.source.scanLimit) > kMaxJpegScans) return;
   announce(options, width * height);
   d.cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   const Parts parts(static_cast<int>(width), static_cast<int>(height), options);

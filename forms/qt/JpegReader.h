@@ -26,8 +26,8 @@ constexpr int kMaxJpegScans = 100;
 constexpr long kJpegWorkMemory = 4 * (kMaxPixels / 64) * 128 + 64L * 1024 * 1024;
 
 // The scans of the JPEG file open at fd, counted from its markers alone and
-// up to one past kMaxJpegScans, reading no further than limit bytes from its
-// start, without moving the file's offset.
+// up to one past kMaxJpegScans, looking at no more than limit bytes besides
+// the marker segments skipped, without moving the file's offset.
 int jpegScans(int fd, std::int64_t limit = std::numeric_limits<std::int64_t>::max());
 
 // The picture in the JPEG file open at fd, read from its start; nullopt when

@@ -55,7 +55,8 @@ std::optional<Picture> readWithQt(int fd, const ReadOptions& options) {
   if (!reader.canRead()) return std::nullopt;
   // Refuse a huge declared size before any pixel is decoded.
   const QSize declared = reader.size();
-  const long long pixels = declared.isValid() ? static_cast<long long>(declared.width()) * declared.height() : 0;
+  const long long pixels =
+      declared.isValid() ? static_cast<long long>(declared.width()) * declared.height() : 0;
   if (pixels > kHeldWholePixels) return std::nullopt;
   announce(options, pixels);
   QImage image;
@@ -82,7 +83,8 @@ QImage imageOfBitmap(const std::shared_ptr<const Bitmap>& bitmap) {
   auto* holder = new std::shared_ptr<const Bitmap>(bitmap);
   return QImage(
       reinterpret_cast<const uchar*>(bitmap->argb.data()), bitmap->width, bitmap->height,
-      static_cast<qsizetype>(bitmap->width) * 4, bitmap->opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32,
+      static_cast<qsizetype>(bitmap->width) * 4,
+      bitmap->opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32,
       [](void* held) { delete static_cast<std::shared_ptr<const Bitmap>*>(held); }, holder);
 }
 

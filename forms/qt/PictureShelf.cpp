@@ -8,7 +8,9 @@ FileState::FileState(const struct stat& st)
     : device(st.st_dev), inode(st.st_ino), size(st.st_size), modified(st.st_mtim), changed(st.st_ctim) {}
 
 bool operator==(const FileState& a, const FileState& b) {
-  auto same = [](const timespec& x, const timespec& y) { return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec; };
+  auto same = [](const timespec& x, const timespec& y) {
+    return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec;
+  };
   return a.device == b.device && a.inode == b.inode && a.size == b.size && same(a.modified, b.modified) &&
          same(a.changed, b.changed);
 }
@@ -32,11 +34,14 @@ void PictureShelf::refuse(const FileState& state, Refusal why) { add({state, {},
 
 void PictureShelf::add(Entry entry) {
   const std::lock_guard lock(mutex_);
-  std::erase_if(entries_, [&](const Entry& e) { return e.state == entry.state || (!e.refused && e.held.expired()); });
+  std::erase_if(entries_,
+                [&](const Entry& e) { return e.state == entry.state || (!e.refused && e.held.expired()); });
   entries_.push_back(std::move(entry));
-  const auto refusals = std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.refused; });
+  const auto refusals =
+      std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.refused; });
   if (refusals > kRefusalsKept) {
-    const auto oldest = std::find_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.refused; });
+    const auto oldest =
+        std::find_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.refused; });
     entries_.erase(oldest);
   }
 }

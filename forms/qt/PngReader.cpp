@@ -21,7 +21,7 @@ namespace {
 // What libpng reads before and besides the pixels' data: ICC profiles,
 // EXIF, text. The data itself takes at most about what it packs, plus the
 // chunks' framing: twice that is room to spare.
-constexpr std::int64_t kChunkBytes = std::int64_t{16} << 20;
+constexpr std::int64_t kChunkBytes = std::int64_t{8} << 20;
 
 // Everything a reading holds, made before libpng can jump back, and let go
 // by its destructor on every way out.
@@ -29,8 +29,8 @@ struct Reader {
   png_structp png = nullptr;
   png_infop info = nullptr;
   int fd = -1;
-  std::int64_t at = 0;                   // where in the file the buffer ends
-  std::int64_t endAt = kChunkBytes;      // the furthest the reading may reach
+  std::int64_t at = 0;               // where in the file the buffer ends
+  std::int64_t endAt = kChunkBytes;  // the furthest the reading may reach
   std::array<png_byte, 64 * 1024> buffer{};
   std::size_t size = 0, next = 0;
   bool unreadable = false;
@@ -100,7 +100,8 @@ void toArgb(png_structp png) {
 }
 
 bool hasAlpha(png_structp png, png_infop info) {
-  return (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+  return (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) != 0 ||
+         png_get_valid(png, info, PNG_INFO_tRNS) != 0;
 }
 
 void readWhole(Reader& r, int width, int height, bool alpha) {
@@ -110,11 +111,12 @@ void readWhole(Reader& r, int width, int height, bool alpha) {
   // Each pass fills its pixels of the rows in place.
   for (int pass = 0; pass < passes; ++pass)
     for (int y = 0; y < height; ++y)
-      png_read_row(r.png, reinterpret_cast<png_bytep>(r.corner->argb.data() + static_cast<std::ptrdiff_t>(y) * width),
-                   nullptr);
+      png_read_row(
+          r.png, reinterpret_cast<png_bytep>(r.corner->argb.data() + static_cast<std::ptrdiff_t>(y) * width),
+          nullptr);
   if (alpha)
-    r.corner->opaque =
-        std::all_of(r.corner->argb.begin(), r.corner->argb.end(), [](std::uint32_t p) { return p >> 24 == 0xFF; });
+    r.corner->opaque = std::all_of(r.corner->argb.begin(), r.corner->argb.end(),
+                                   [](std::uint32_t p) { return p >> 24 == 0xFF; });
   r.picture = Picture(std::move(r.corner));
 }
 
@@ -161,7 +163,8 @@ void readInParts(Reader& r, int width, int height, const Parts& parts, bool alph
       if (y < parts.cornerHeight)
         std::memcpy(r.corner->argb.data() + static_cast<std::ptrdiff_t>(y) * parts.cornerWidth, pixels,
                     cornerWidth * 4);
-      for (int x = 0; x < width; ++x) add(r.sums.data() + static_cast<std::ptrdiff_t>(x / kReduction) * 4, pixels[x]);
+      for (int x = 0; x < width; ++x)
+        add(r.sums.data() + static_cast<std::ptrdiff_t>(x / kReduction) * 4, pixels[x]);
       if ((y + 1) % kReduction == 0 || y + 1 == height) {
         emit(r, width, height, y / kReduction, r.sums.data());
         std::fill(r.sums.begin(), r.sums.end(), 0);
@@ -175,9 +178,12 @@ void readInParts(Reader& r, int width, int height, const Parts& parts, bool alph
       for (int j = 0; j < rows; ++j) {
         png_read_row(r.png, r.row.data(), nullptr);
         const auto y = static_cast<int>(PNG_ROW_FROM_PASS_ROW(j, pass));
-        std::uint32_t* sums = r.sums.data() + static_cast<std::ptrdiff_t>(y / kReduction) * static_cast<std::ptrdiff_t>(rw) * 4;
+        std::uint32_t* sums =
+            r.sums.data() + static_cast<std::ptrdiff_t>(y / kReduction) * static_cast<std::ptrdiff_t>(rw) * 4;
         std::uint32_t* cornerRow =
-            y < parts.cornerHeight ? r.corner->argb.data() + static_cast<std::ptrdiff_t>(y) * parts.cornerWidth : nullptr;
+            y < parts.cornerHeight
+                ? r.corner->argb.data() + static_cast<std::ptrdiff_t>(y) * parts.cornerWidth
+                : nullptr;
         for (int i = 0; i < columns; ++i) {
           const auto x = static_cast<int>(PNG_COL_FROM_PASS_COL(i, pass));
           if (cornerRow != nullptr && x < parts.cornerWidth) cornerRow[x] = pixels[i];
@@ -186,7 +192,8 @@ void readInParts(Reader& r, int width, int height, const Parts& parts, bool alph
       }
     }
     for (int ry = 0; ry < parts.reducedHeight; ++ry)
-      emit(r, width, height, ry, r.sums.data() + static_cast<std::ptrdiff_t>(ry) * static_cast<std::ptrdiff_t>(rw) * 4);
+      emit(r, width, height, ry,
+           r.sums.data() + static_cast<std::ptrdiff_t>(ry) * static_cast<std::ptrdiff_t>(rw) * 4);
   }
   if (alpha) {
     const auto opaque = [](const Bitmap& b) {
@@ -201,6 +208,9 @@ void readInParts(Reader& r, int width, int height, const Parts& parts, bool alph
 void decode(Reader& r, const ReadOptions& options) {
   png_set_read_fn(r.png, nullptr, readData);
   png_set_user_limits(r.png, kMaxSide, kMaxSide);
+  // Only the pixels, their palette and transparency count: every other chunk is passed over unread,
+  // never held (libpng would hold a text chunk whole, as long as it says it is).
+  png_set_keep_unknown_chunks(r.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_read_info(r.png, r.info);
   const auto width = static_cast<int>(png_get_image_width(r.png, r.info));
   const auto height = static_cast<int>(png_get_image_height(r.png, r.info));
