@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -206,6 +207,20 @@ void readPicture(benchmark::State& state, Kind kind) {
   }
 }
 
+// A tiny JPEG without its end marker, followed by 4 GiB of zeros (a sparse file, no disk used).
+void BM_ReadJpegRunningOnInZeros(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  const bool progressive = state.range(1) != 0;
+  static QTemporaryDir dir;
+  const std::string file = dir.filePath(QStringLiteral("cero.jpg")).toStdString();
+  writeJpeg(file, side, side, progressive);
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) - 2);
+  std::filesystem::resize_file(file, std::uintmax_t{4} << 30);
+  const forms::String path = forms::fromUtf8(file);
+  for ([[maybe_unused]] auto _ : state)
+    if (!forms::qt::readPicture(path)) state.SkipWithError("the picture did not load");
+}
+
 void BM_ReadBaselineJpeg(benchmark::State& state) { readPicture(state, Kind::Baseline); }
 void BM_ReadProgressiveJpeg(benchmark::State& state) { readPicture(state, Kind::Progressive); }
 void BM_ReadPng(benchmark::State& state) { readPicture(state, Kind::Png); }
@@ -218,6 +233,7 @@ void photoSizes(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_ReadBaselineJpeg)->Apply(photoSizes);
 BENCHMARK(BM_ReadProgressiveJpeg)->Apply(photoSizes);
+BENCHMARK(BM_ReadJpegRunningOnInZeros)->Args({1, 0})->Args({8, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadPng)
     ->Args({4000, 3000})
     ->Args({5700, 5700})
