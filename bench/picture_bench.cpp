@@ -56,8 +56,8 @@ class Photo {
         x_(3 * static_cast<std::size_t>(width)),
         y_(3 * static_cast<std::size_t>(height)) {
     for (int c = 0; c < 3; ++c) {
-      for (int x = 0; x < width; ++x) x_[static_cast<std::size_t>(c * width + x)] = wave(x, width, c);
-      for (int y = 0; y < height; ++y) y_[static_cast<std::size_t>(c * height + y)] = wave(y, height, c + 3);
+      for (int x = 0; x < width; ++x) x_[at(c, width, x)] = wave(x, width, c);
+      for (int y = 0; y < height; ++y) y_[at(c, height, y)] = wave(y, height, c + 3);
     }
   }
   void row(int y, unsigned char* rgb) const {
@@ -66,14 +66,17 @@ class Photo {
       seed = seed * 1664525u + 1013904223u;
       const int grain = static_cast<int>(seed >> 28) - 8;
       for (int c = 0; c < 3; ++c) {
-        const float v =
-            x_[static_cast<std::size_t>(c * width_ + x)] + y_[static_cast<std::size_t>(c * height_ + y)];
+        const float v = x_[at(c, width_, x)] + y_[at(c, height_, y)];
         rgb[3 * x + c] = static_cast<unsigned char>(std::clamp(static_cast<int>(v) + grain, 0, 255));
       }
     }
   }
 
  private:
+  // Channel c's entry i in a table of n entries a channel.
+  static std::size_t at(int c, int n, int i) {
+    return static_cast<std::size_t>(c) * static_cast<std::size_t>(n) + static_cast<std::size_t>(i);
+  }
   static float wave(int i, int n, int k) {
     const double t = static_cast<double>(i) / n;
     return static_cast<float>(64 + 40 * std::sin(6.3 * t * (1 + k)) + 14 * std::sin(i / (5.0 + k)) +

@@ -216,7 +216,8 @@ class Bytes {
  private:
   bool refill() {
     if (looked_ >= limit_ || offset_ >= end_) return false;
-    const auto want = static_cast<std::size_t>(std::min<std::int64_t>(buffer_.size(), end_ - offset_));
+    const auto want = static_cast<std::size_t>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(buffer_.size()), end_ - offset_));
     ssize_t n;
     do {
       n = ::pread(fd_, buffer_.data(), want, offset_);
@@ -424,16 +425,19 @@ void decodeInParts(Decoder& d, const Parts& parts) {
                       std::move(d.corner), std::move(d.reduced));
 }
 
-// libjpeg's conversion of a YCbCr sample, to the same fixed point.
-constexpr std::int32_t fix(double x) { return static_cast<std::int32_t>(x * 65536 + 0.5); }
+// libjpeg's conversion of a YCbCr sample, to the same fixed point: 16 bits
+// of fraction, its factors rounded as it rounds them.
+constexpr std::int32_t kCrToR = 91881;   // 1.40200
+constexpr std::int32_t kCbToG = 22554;   // 0.34414
+constexpr std::int32_t kCrToG = 46802;   // 0.71414
+constexpr std::int32_t kCbToB = 116130;  // 1.77200
 
 std::array<unsigned, 3> rgbOfYcc(int y, int cb, int cr) {
   cb -= 128;
   cr -= 128;
   const auto limit = [](int v) { return static_cast<unsigned>(std::clamp(v, 0, 255)); };
-  return {limit(y + ((fix(1.40200) * cr + 32768) >> 16)),
-          limit(y + ((-fix(0.34414) * cb + 32768 - fix(0.71414) * cr) >> 16)),
-          limit(y + ((fix(1.77200) * cb + 32768) >> 16))};
+  return {limit(y + ((kCrToR * cr + 32768) >> 16)), limit(y + ((-kCbToG * cb + 32768 - kCrToG * cr) >> 16)),
+          limit(y + ((kCbToB * cb + 32768) >> 16))};
 }
 
 std::uint32_t argbOf(J_COLOR_SPACE space, const std::array<int, 4>& v) {

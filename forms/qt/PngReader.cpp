@@ -31,7 +31,7 @@ struct Reader {
   int fd = -1;
   std::int64_t at = 0;               // where in the file the buffer ends
   std::int64_t endAt = kChunkBytes;  // the furthest the reading may reach
-  std::array<png_byte, 64 * 1024> buffer{};
+  std::array<png_byte, std::size_t{64} * 1024> buffer{};
   std::size_t size = 0, next = 0;
   bool unreadable = false;
   bool outOfMemory = false;
@@ -63,7 +63,8 @@ void readData(png_structp png, png_bytep data, png_size_t length) {
   while (length > 0) {
     if (r.next == r.size) {
       if (r.at >= r.endAt) png_error(png, "more data than the picture can take");
-      const auto want = static_cast<std::size_t>(std::min<std::int64_t>(r.buffer.size(), r.endAt - r.at));
+      const auto want = static_cast<std::size_t>(
+          std::min<std::int64_t>(static_cast<std::int64_t>(r.buffer.size()), r.endAt - r.at));
       ssize_t n;
       do {
         n = ::pread(r.fd, r.buffer.data(), want, r.at);

@@ -30,7 +30,7 @@ class QtPictureParts : public ::testing::Test {
   void SetUp() override {
     fe.attach(rt);
     // Both windows' client areas lie within the corner kept.
-    fe.pictureReading().heldWhole = 1000 * 1000;
+    fe.pictureReading().heldWhole = 1000LL * 1000;
     fe.pictureReading().desktopWidth = 900;
     fe.pictureReading().desktopHeight = 400;
     game.w.frmZandrio = &board;

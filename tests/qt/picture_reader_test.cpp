@@ -479,7 +479,7 @@ TEST_F(PictureReader, AFileRefusedIsRefusedAgainWithoutBeingDecoded) {
 // of the whole picture's boxes of 8 x 8, as Qt decodes the file in full.
 TEST_F(PictureReader, ALargePictureIsHeldAsItsCornerAndTheWholeAtAnEighth) {
   forms::qt::ReadOptions options;
-  options.heldWhole = 100 * 1000;
+  options.heldWhole = 100LL * 1000;
   options.desktopWidth = 200;
   options.desktopHeight = 120;
   const QImage photo = testpictures::photo(637, 403);
@@ -526,7 +526,7 @@ TEST_F(PictureReader, ALargePictureIsHeldAsItsCornerAndTheWholeAtAnEighth) {
 // A desktop grown since (a screen added) shows more of a picture's corner: it is read again.
 TEST_F(PictureReader, APictureHeldInPartsIsReadAgainForALargerDesktop) {
   forms::qt::ReadOptions options;
-  options.heldWhole = 100 * 1000;
+  options.heldWhole = 100LL * 1000;
   options.desktopWidth = 100;
   options.desktopHeight = 60;
   const forms::String path = write("grande.jpg", makeJpeg({.width = 640, .height = 400}));
@@ -544,7 +544,7 @@ TEST_F(PictureReader, APictureHeldInPartsIsReadAgainForALargerDesktop) {
 // The wait pointer shows over the game's windows while a long reading blocks them, and only then.
 TEST_F(PictureReader, ALongReadingShowsTheWaitPointerUntilItEnds) {
   forms::qt::FrontEnd fe;
-  fe.pictureReading().busyFrom = 64 * 48;
+  fe.pictureReading().busyFrom = 64LL * 48;
   std::vector<int> seen;  // the override pointer's shape from inside each reading announced
   fe.pictureReading().beforeLongRead = [&seen] {
     const QCursor* pointer = QGuiApplication::overrideCursor();
