@@ -12,7 +12,7 @@ BusyPointer::~BusyPointer() {
 }
 
 void BusyPointer::show() {
-  if (shown_ || QGuiApplication::instance() == nullptr) return;
+  if (shown_ || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   shown_ = true;
   // Qt hands X its requests when the event loop next runs; the step holds it up.
