@@ -19,7 +19,9 @@ namespace {
 class NullHost : public forms::Host {
  public:
   forms::MsgResult messageBox(const forms::MessageBoxRequest&) override { return forms::MsgResult::Ok; }
-  std::optional<forms::Picture> loadPicture(forms::StringView) override { return std::nullopt; }
+  std::optional<forms::Picture> loadPicture(forms::StringView, forms::PictureRead) override {
+    return std::nullopt;
+  }
   void afterEvent() override {
     ++events;
     if (rt == nullptr) return;

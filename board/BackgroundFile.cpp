@@ -50,9 +50,10 @@ std::optional<forms::String> backgroundPathOfLine(forms::StringView line) {
   return forms::String(line.substr(1, static_cast<std::size_t>(n - 2)));
 }
 
-std::optional<forms::Picture> loadBackgroundPicture(forms::Runtime& rt, forms::StringView path) {
+std::optional<forms::Picture> loadBackgroundPicture(forms::Runtime& rt, forms::StringView path,
+                                                    forms::PictureRead read) {
   try {
-    return rt.loadPicture(path);
+    return rt.loadPicture(path, read);
   } catch (...) {
     return std::nullopt;
   }

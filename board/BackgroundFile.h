@@ -36,6 +36,7 @@ std::optional<forms::String> backgroundPathOfLine(forms::StringView line);
 // A background picture from a path, as the board and the design dialog take
 // one: an empty path gives no picture, nullopt is a failure, whatever its
 // cause, lack of memory included.
-std::optional<forms::Picture> loadBackgroundPicture(forms::Runtime& rt, forms::StringView path);
+std::optional<forms::Picture> loadBackgroundPicture(
+    forms::Runtime& rt, forms::StringView path, forms::PictureRead read = forms::PictureRead::AsRemembered);
 
 }  // namespace zandrio

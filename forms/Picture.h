@@ -1,5 +1,5 @@
 #pragma once
-// A picture is a shared, immutable bitmap (32-bit ARGB, row by row).
+// A picture is shared and immutable: bitmaps of 32-bit ARGB, row by row.
 // An empty Picture is "no picture".
 
 #include <atomic>
@@ -58,7 +58,17 @@ struct Bitmap {
 class Picture {
  public:
   Picture() = default;
-  explicit Picture(std::shared_ptr<const Bitmap> bitmap) : bitmap_(std::move(bitmap)) {}
+  // A picture held whole.
+  explicit Picture(std::shared_ptr<const Bitmap> bitmap) {
+    if (!bitmap) return;
+    const int w = bitmap->width, h = bitmap->height;
+    held_ = std::make_shared<const Held>(Held{w, h, bitmap, std::move(bitmap)});
+  }
+  // A picture of width x height held in part: its top-left corner at full
+  // size, as far as any window can show it unscaled, and the whole reduced,
+  // for drawing it stretched.
+  Picture(int width, int height, std::shared_ptr<const Bitmap> corner, std::shared_ptr<const Bitmap> reduced)
+      : held_(std::make_shared<const Held>(Held{width, height, std::move(corner), std::move(reduced)})) {}
 
   static Picture fromPixels(int width, int height, const std::uint32_t* argb) {
     auto b = std::make_shared<Bitmap>();
@@ -70,19 +80,36 @@ class Picture {
     return Picture(std::move(b));
   }
 
-  bool empty() const { return bitmap_ == nullptr; }
+  bool empty() const { return held_ == nullptr; }
   explicit operator bool() const { return !empty(); }
-  const Bitmap* bitmap() const { return bitmap_.get(); }
-  // The bitmap itself, to be held by whatever draws it.
-  const std::shared_ptr<const Bitmap>& shared() const { return bitmap_; }
-  int width() const { return bitmap_ ? bitmap_->width : 0; }
-  int height() const { return bitmap_ ? bitmap_->height : 0; }
+  // The picture's own size.
+  int width() const { return held_ ? held_->width : 0; }
+  int height() const { return held_ ? held_->height : 0; }
+  bool heldWhole() const { return !held_ || held_->corner == held_->reduced; }
 
-  // Two pictures are the same when they share one bitmap.
-  friend bool operator==(const Picture& a, const Picture& b) { return a.bitmap_ == b.bitmap_; }
+  // Pixels at full size from the top-left corner: the whole picture, or as
+  // much of it as anything shows unscaled. What draws the picture unscaled holds it.
+  const Bitmap* bitmap() const { return held_ ? held_->corner.get() : nullptr; }
+  const std::shared_ptr<const Bitmap>& shared() const { return held_ ? held_->corner : kNone; }
+  // The whole picture, at its size or reduced: what a stretched drawing scales.
+  const std::shared_ptr<const Bitmap>& reduced() const { return held_ ? held_->reduced : kNone; }
+
+  // Two pictures are the same when they share what they hold.
+  friend bool operator==(const Picture& a, const Picture& b) { return a.held_ == b.held_; }
+
+  // What the picture holds, as a reader keeps track of it without keeping it alive.
+  struct Held {
+    int width;
+    int height;
+    std::shared_ptr<const Bitmap> corner;
+    std::shared_ptr<const Bitmap> reduced;  // the corner itself when held whole
+  };
+  explicit Picture(std::shared_ptr<const Held> held) : held_(std::move(held)) {}
+  const std::shared_ptr<const Held>& held() const { return held_; }
 
  private:
-  std::shared_ptr<const Bitmap> bitmap_;
+  static inline const std::shared_ptr<const Bitmap> kNone;
+  std::shared_ptr<const Held> held_;
 };
 
 }  // namespace forms

@@ -162,9 +162,9 @@ MsgResult Runtime::msgBox(StringView text, MsgButtons buttons, MsgIcon icon, Str
   return host_.messageBox(request);
 }
 
-std::optional<Picture> Runtime::loadPicture(StringView path) {
+std::optional<Picture> Runtime::loadPicture(StringView path, PictureRead read) {
   if (path.empty()) return Picture();
-  return host_.loadPicture(path);
+  return host_.loadPicture(path, read);
 }
 
 void Runtime::randomize() { random_->randomize(); }

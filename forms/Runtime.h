@@ -23,6 +23,11 @@ enum class MsgButtons : std::uint8_t { Ok, YesNo };
 enum class MsgIcon : std::uint8_t { None, Information, Exclamation, Question, Critical };
 enum class MsgResult : std::uint8_t { Ok, Yes, No };
 
+// A picture that could not be read for lack of memory is remembered as one
+// that does not load, so that every new game does not pay for it again; a
+// person's new pick of the file reads it afresh.
+enum class PictureRead : std::uint8_t { AsRemembered, Afresh };
+
 struct MessageBoxRequest {
   String text;
   MsgButtons buttons = MsgButtons::Ok;
@@ -37,7 +42,7 @@ class Host {
   // Modal; returns the button pressed (Yes is the default of Yes/No).
   virtual MsgResult messageBox(const MessageBoxRequest& request) = 0;
   // nullopt: the file could not be read as a picture.
-  virtual std::optional<Picture> loadPicture(StringView path) = 0;
+  virtual std::optional<Picture> loadPicture(StringView path, PictureRead read) = 0;
 
   virtual void formLoaded(Form&) {}
   virtual void formUnloaded(Form&) {}
@@ -93,7 +98,7 @@ class Runtime {
   MsgResult msgBox(StringView text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
                    StringView title = {});
   // An empty path gives an empty picture; nullopt is a failure for the caller.
-  std::optional<Picture> loadPicture(StringView path);
+  std::optional<Picture> loadPicture(StringView path, PictureRead read = PictureRead::AsRemembered);
   void randomize();
   float rnd();
   RandomSource& random() { return *random_; }

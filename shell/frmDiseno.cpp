@@ -79,7 +79,8 @@ void frmDiseño::File1_Click() {
 
   // A file that does not load as a picture (damaged, not a picture, gone
   // since the list was made) changes nothing: the board keeps its background.
-  std::optional<forms::Picture> picture = loadBackgroundPicture(g.rt, path);
+  // A pick tries again a file that memory was short for.
+  std::optional<forms::Picture> picture = loadBackgroundPicture(g.rt, path, forms::PictureRead::Afresh);
   if (!picture) return;
   k.Image1.setPicture(std::move(*picture));
   m.strBackgroundPath = path;

@@ -18,6 +18,7 @@
 #include <climits>
 
 #include "forms/TabOrder.h"
+#include "forms/qt/BusyPointer.h"
 #include "forms/qt/Buttons.h"
 #include "forms/qt/Colours.h"
 #include "forms/qt/Lists.h"
@@ -144,6 +145,7 @@ FrontEnd::FrontEnd(const Icons& icons) : programIcon_(iconOf(icons.program)), he
       QApplication::style()->name().compare("fusion", Qt::CaseInsensitive) != 0)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(classicPalette());
+  pictureReading_.desktopWidth = pictureReading_.desktopHeight = 0;
   scheduler_.setSingleShot(true);
   scheduler_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&scheduler_, &QTimer::timeout, [this] { tick(); });
@@ -662,7 +664,33 @@ MsgResult FrontEnd::messageBox(const MessageBoxRequest& request) {
   return MsgResult::Ok;
 }
 
-std::optional<Picture> FrontEnd::loadPicture(StringView path) { return readPicture(path); }
+namespace {
+
+// The bounding size of all screens: the most of a picture that any window can show unscaled.
+QSize desktopSize() {
+  QRect all;
+  for (const QScreen* screen : QGuiApplication::screens()) all |= screen->geometry();
+  return all.size();
+}
+
+}  // namespace
+
+std::optional<Picture> FrontEnd::loadPicture(StringView path, PictureRead read) {
+  ReadOptions options = pictureReading_;
+  options.read = read;
+  if (options.desktopWidth <= 0 || options.desktopHeight <= 0) {
+    const QSize desktop = desktopSize();
+    const ReadOptions unknown;
+    options.desktopWidth = desktop.isEmpty() ? unknown.desktopWidth : desktop.width();
+    options.desktopHeight = desktop.isEmpty() ? unknown.desktopHeight : desktop.height();
+  }
+  BusyPointer busy;
+  options.beforeLongRead = [&busy, &then = pictureReading_.beforeLongRead] {
+    busy.show();
+    if (then) then();
+  };
+  return readPicture(path, options);
+}
 
 // --- the scheduler -----------------------------------------------------------------------------
 

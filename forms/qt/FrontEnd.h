@@ -29,6 +29,7 @@
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Runtime.h"
+#include "forms/qt/PictureParts.h"
 
 namespace forms::qt {
 
@@ -65,10 +66,13 @@ class FrontEnd : public Host {
   void sync();
   // On the real clock, the one timer that wakes the scheduler, armed for the next due tick.
   QTimer& wakeTimer() { return scheduler_; }
+  // What pictures are read with; a desktop of no size is the screens' at each read. A reading
+  // announced as long shows the wait pointer, then runs this options' beforeLongRead.
+  ReadOptions& pictureReading() { return pictureReading_; }
 
   // Host
   MsgResult messageBox(const MessageBoxRequest& request) override;
-  std::optional<Picture> loadPicture(StringView path) override;
+  std::optional<Picture> loadPicture(StringView path, PictureRead read) override;
   void formLoaded(Form& form) override;
   void formUnloaded(Form& form) override;
   void formShown(Form& form) override;
@@ -117,6 +121,7 @@ class FrontEnd : public Host {
   std::map<const Form*, QPoint> lastPlace_;  // where each window last stood, for its next load
   QIcon programIcon_;
   QIcon helpIcon_;
+  ReadOptions pictureReading_;
 };
 
 }  // namespace forms::qt

@@ -225,7 +225,7 @@ void Surface::paintEvent(QPaintEvent* e) {
       case Kind::Image: {
         const auto& im = *static_cast<const Image*>(c);
         if (im.picture().empty()) break;
-        const QImage pm = imageOf(im.picture());
+        const QImage pm = im.stretch() ? stretchedImageOf(im.picture()) : imageOf(im.picture());
         const QRect r = rectOf(im.place());
         p.save();
         p.setClipRect(r);

@@ -15,8 +15,8 @@ MsgResult ScriptedHost::messageBox(const MessageBoxRequest& request) {
   return a.result;
 }
 
-std::optional<Picture> ScriptedHost::loadPicture(StringView path) {
-  if (pictureLoader) return pictureLoader(path);
+std::optional<Picture> ScriptedHost::loadPicture(StringView path, PictureRead read) {
+  if (pictureLoader) return pictureLoader(path, read);
   return std::nullopt;
 }
 

@@ -16,7 +16,7 @@ namespace forms::testing {
 class ScriptedHost : public Host {
  public:
   MsgResult messageBox(const MessageBoxRequest& request) override;
-  std::optional<Picture> loadPicture(StringView path) override;
+  std::optional<Picture> loadPicture(StringView path, PictureRead read) override;
   void programEnded() override { ended = true; }
 
   // The answer to the next message box.
@@ -30,7 +30,7 @@ class ScriptedHost : public Host {
   std::size_t pendingAnswers() const { return answers_.size(); }
   bool ended = false;
 
-  std::function<std::optional<Picture>(StringView)> pictureLoader;
+  std::function<std::optional<Picture>(StringView, PictureRead)> pictureLoader;
 
  private:
   struct Answer {

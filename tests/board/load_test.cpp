@@ -297,7 +297,7 @@ TEST_F(BoardBackground, AnUnchangedPictureIsReadOnceOverManyNewGames) {
 // shows again, read once and then held.
 TEST_F(BoardBackground, APickTheFilesPictureReplacesIsNotRead) {
   std::map<String, int> reads;
-  host.pictureLoader = [&reads](StringView path) {
+  host.pictureLoader = [&reads](StringView path, forms::PictureRead) {
     ++reads[String(path)];
     return forms::qt::readPicture(path);
   };

@@ -92,9 +92,18 @@ TEST_P(PictureWithoutMemory, TheBoardsLoadGoesOnWithoutIt) {
   EXPECT_EQ(board.c().txtTheme.text(), u"Playa");
   EXPECT_EQ(board.c().lblPlayer.caption(), u"Jugador 1");
 
-  // With memory again, the same file loads: its failure was not the file's.
+  // Remembered: a new game does not pay for the reading again, even with memory back.
   ASSERT_TRUE(board.c().mnuMenuNew.userClick());
+  EXPECT_TRUE(board.picture().empty());
+  EXPECT_EQ(board.c().List1.listCount(), 1);
+
+  // But the failure was not the file's: picked anew, it loads.
+  ASSERT_TRUE(board.c().mnuMenuColors.userClick());
+  auto& d = dialog.c();
+  ASSERT_EQ(d.File1.listCount(), 1);
+  ASSERT_TRUE(d.File1.userSelect(0));
   EXPECT_EQ(board.picture().width(), 1000);
+  EXPECT_TRUE(host.boxes.empty());
 }
 
 TEST_P(PictureWithoutMemory, TheDesignDialogTakesItForAFileThatDoesNotLoad) {

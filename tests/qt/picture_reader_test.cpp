@@ -9,8 +9,11 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <array>
@@ -18,6 +21,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,8 +30,10 @@
 // clang-format on
 
 #include "forms/Text.h"
+#include "forms/qt/FrontEnd.h"
 #include "forms/qt/JpegReader.h"
 #include "forms/qt/PictureReader.h"
+#include "tests/qt/MadePictures.h"
 #include "tests/support/Watchdog.h"
 
 namespace {
@@ -221,7 +227,10 @@ TEST_F(PictureReader, AFileThatIsNoUsablePictureGivesNone) {
       // Decoded, this would be hundreds of megabytes of grey.
       {"a JPEG declaring 5792 x 5792 with the data of 256 x 256", "grey.jpg",
        withDeclaredSize(photo, 5792, 5792)},
-      {"a JPEG declaring more than the size ceiling", "ceiling.jpg", withDeclaredSize(photo, 8000, 8000)},
+      {"a JPEG declaring a side beyond the ceiling", "side.jpg", withDeclaredSize(photo, 16385, 16)},
+      {"a JPEG declaring more pixels than the ceiling", "pixels.jpg", withDeclaredSize(photo, 15000, 15000)},
+      {"a JPEG declaring a camera's photo with the data of 256 x 256", "camera.jpg",
+       withDeclaredSize(photo, 8160, 6120)},
   };
   const testsupport::Watchdog watchdog;
   for (const Case& c : cases)
@@ -405,6 +414,161 @@ TEST_F(PictureReader, APictureIsHeldOnceAndLetGoWhenNothingHoldsIt) {
   ASSERT_TRUE(again.has_value() && changed.has_value());
   EXPECT_EQ(again->width(), 40);
   EXPECT_EQ(changed->width(), 20);
+}
+
+// What follows the data a picture could need is never read: here 64 GiB of
+// zeros (a sparse file, no disk used), which would take a minute or more.
+TEST_F(PictureReader, AFileIsReadNoFurtherThanItsPictureCouldNeed) {
+  QByteArray runOnText = smallPng().left(33);  // the signature and the header chunk
+  runOnText += bigEndian(0x7FFFFFFF) + QByteArray("tEXt");
+  const struct {
+    const char* name;
+    QByteArray start;
+    bool loads;
+  } cases[] = {
+      {"a 1 x 1 JPEG without its end marker", makeJpeg({.width = 1, .height = 1}).chopped(2), true},
+      {"an 8 x 8 progressive JPEG without its end marker",
+       makeJpeg({.width = 8, .height = 8, .progressive = true}).chopped(2), true},
+      {"a JPEG's start marker and nothing else", QByteArray("\xFF\xD8", 2), false},
+      {"a 3 x 2 PNG without its end chunk", smallPng().chopped(12), true},
+      {"a PNG whose text chunk runs on for 2 GiB", runOnText, false},
+  };
+  const testsupport::Watchdog watchdog;
+  for (const auto& c : cases) {
+    const forms::String path = write("corto", c.start);
+    fs::resize_file(at("corto"), std::uintmax_t{64} << 30);
+    EXPECT_EQ(forms::qt::readPicture(path).has_value(), c.loads) << c.name;
+  }
+}
+
+// Whatever the format, a file refused is not decoded again while it is unchanged.
+TEST_F(PictureReader, AFileRefusedIsRefusedAgainWithoutBeingDecoded) {
+  QImage noise(300, 200, QImage::Format_RGB32);
+  for (int y = 0; y < noise.height(); ++y)
+    for (int x = 0; x < noise.width(); ++x)
+      noise.setPixel(x, y, qRgb((x * 37) ^ (y * 11), x ^ y, (x * y) & 255));
+  const auto encoded = [&](const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    noise.save(&buffer, format);
+    return bytes;
+  };
+  int decodes = 0;
+  forms::qt::ReadOptions options;
+  options.busyFrom = 0;  // every decode announced
+  options.beforeLongRead = [&decodes] { ++decodes; };
+  for (const char* format : {"JPG", "PNG", "PPM"}) {
+    SCOPED_TRACE(format);
+    const QByteArray whole = encoded(format);
+    decodes = 0;
+    const forms::String path = write("rota", whole.left(whole.size() / 2));
+    EXPECT_FALSE(forms::qt::readPicture(path, options).has_value());
+    EXPECT_EQ(decodes, 1);
+    EXPECT_FALSE(forms::qt::readPicture(path, options).has_value());
+    EXPECT_EQ(decodes, 1) << "refused from memory";
+    // A changed file is read anew.
+    write("rota", whole.left(whole.size() / 2 + 1));
+    EXPECT_FALSE(forms::qt::readPicture(path, options).has_value());
+    EXPECT_EQ(decodes, 2);
+  }
+}
+
+// A picture above the held-whole size, here made small by lowering it: its
+// corner is the whole picture's, pixel for pixel, and its eighth the means
+// of the whole picture's boxes of 8 x 8, as Qt decodes the file in full.
+TEST_F(PictureReader, ALargePictureIsHeldAsItsCornerAndTheWholeAtAnEighth) {
+  forms::qt::ReadOptions options;
+  options.heldWhole = 100LL * 1000;
+  options.desktopWidth = 200;
+  options.desktopHeight = 120;
+  const QImage photo = testpictures::photo(637, 403);
+  struct Case {
+    const char* what;
+    QByteArray file;
+  };
+  const Case cases[] = {
+      {"baseline", makeJpeg({.width = 637, .height = 403})},
+      {"baseline, restart markers", makeJpeg({.width = 637, .height = 403, .restartRows = 1})},
+      {"progressive", makeJpeg({.width = 637, .height = 403, .progressive = true})},
+      {"progressive, grey",
+       makeJpeg({.width = 637, .height = 403, .colours = Colours::Grey, .progressive = true})},
+      {"progressive, CMYK",
+       makeJpeg({.width = 637, .height = 403, .colours = Colours::Cmyk, .progressive = true})},
+      {"progressive, full colour resolution",
+       makeJpeg({.width = 637, .height = 403, .progressive = true, .fullChroma = true})},
+      {"progressive, restart markers",
+       makeJpeg({.width = 637, .height = 403, .progressive = true, .restartRows = 1})},
+      {"PNG", testpictures::png(photo, false)},
+      {"PNG, interlaced", testpictures::png(photo, true)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const forms::String path = write("grande", c.file);
+    const auto picture = forms::qt::readPicture(path, options);
+    ASSERT_TRUE(picture.has_value());
+    ASSERT_FALSE(picture->heldWhole());
+    EXPECT_EQ(picture->width(), 637);
+    EXPECT_EQ(picture->height(), 403);
+    const QImage whole = QImageReader(dir.filePath("grande")).read().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(whole.size(), QSize(637, 403));
+
+    const QImage corner = forms::qt::imageOf(*picture);
+    ASSERT_EQ(corner.size(), QSize(200, 120));
+    EXPECT_LE(testpictures::largestDifference(corner, whole.copy(0, 0, 200, 120)), 2);
+
+    const QImage eighth = forms::qt::stretchedImageOf(*picture);
+    ASSERT_EQ(eighth.size(), QSize(80, 51));
+    EXPECT_LE(testpictures::largestDifference(eighth, testpictures::boxMeans(whole, 8)), 6);
+  }
+}
+
+// A desktop grown since (a screen added) shows more of a picture's corner: it is read again.
+TEST_F(PictureReader, APictureHeldInPartsIsReadAgainForALargerDesktop) {
+  forms::qt::ReadOptions options;
+  options.heldWhole = 100LL * 1000;
+  options.desktopWidth = 100;
+  options.desktopHeight = 60;
+  const forms::String path = write("grande.jpg", makeJpeg({.width = 640, .height = 400}));
+  const auto small = forms::qt::readPicture(path, options);
+  ASSERT_TRUE(small.has_value());
+  EXPECT_EQ(small->bitmap()->width, 100);
+  options.desktopWidth = 300;
+  const auto wider = forms::qt::readPicture(path, options);
+  ASSERT_TRUE(wider.has_value());
+  EXPECT_EQ(wider->bitmap()->width, 300);
+  options.desktopWidth = 100;
+  EXPECT_EQ(forms::qt::readPicture(path, options), wider);
+}
+
+// The wait pointer shows over the game's windows while a long reading blocks them, and only then.
+TEST_F(PictureReader, ALongReadingShowsTheWaitPointerUntilItEnds) {
+  forms::qt::FrontEnd fe;
+  fe.pictureReading().busyFrom = 64LL * 48;
+  std::vector<int> seen;  // the override pointer's shape from inside each reading announced
+  fe.pictureReading().beforeLongRead = [&seen] {
+    const QCursor* pointer = QGuiApplication::overrideCursor();
+    seen.push_back(pointer != nullptr ? pointer->shape() : -1);
+  };
+  const forms::String large = write("grande.jpg", makeJpeg({.width = 64, .height = 48}));
+  const auto held = fe.loadPicture(large, forms::PictureRead::AsRemembered);
+  ASSERT_TRUE(held.has_value());
+  EXPECT_EQ(seen, std::vector<int>{Qt::WaitCursor});
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+  // Found held, or small enough to take a moment: no wait.
+  EXPECT_EQ(fe.loadPicture(large, forms::PictureRead::AsRemembered), held);
+  EXPECT_TRUE(fe.loadPicture(write("pequeña.jpg", makeJpeg({.width = 16, .height = 16})),
+                             forms::PictureRead::AsRemembered)
+                  .has_value());
+  EXPECT_EQ(seen.size(), 1u);
+
+  // However the reading ends.
+  fe.pictureReading().beforeLongRead = [] { throw std::runtime_error("the reading breaks off"); };
+  EXPECT_FALSE(fe.loadPicture(write("otra.jpg", makeJpeg({.width = 64, .height = 64})),
+                              forms::PictureRead::AsRemembered)
+                   .has_value());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

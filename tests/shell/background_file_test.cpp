@@ -181,8 +181,8 @@ TEST_P(BoardLoadReadsTheFile, BackgroundAfterTheLoad) {
   if (pickedThisRun) picked(writePicture(root / "elegida.jpg", 7, 5));
   // The pick is read only where the file gives the board no picture of its own, nor takes its away.
   int pickReads = 0;
-  host.pictureLoader = [&pickReads,
-                        pick = forms::fromUtf8((root / "elegida.jpg").string())](forms::StringView path) {
+  host.pictureLoader = [&pickReads, pick = forms::fromUtf8((root / "elegida.jpg").string())](
+                           forms::StringView path, forms::PictureRead) {
     if (path == pick) ++pickReads;
     return forms::qt::readPicture(path);
   };

@@ -15,7 +15,11 @@ std::unique_ptr<forms::testing::ScriptedRandom> makeRandom(forms::testing::Scrip
 }  // namespace
 
 Headless::Headless() : random(nullptr), rt(host, forms::ClockKind::Virtual, makeRandom(random)) {
-  host.pictureLoader = [](forms::StringView path) { return forms::qt::readPicture(path); };
+  host.pictureLoader = [](forms::StringView path, forms::PictureRead read) {
+    forms::qt::ReadOptions options;
+    options.read = read;
+    return forms::qt::readPicture(path, options);
+  };
 }
 
 void Headless::TearDown() {
