@@ -20,8 +20,6 @@ struct FreeReply {
 template <class T>
 using Reply = std::unique_ptr<T, FreeReply>;
 
-constexpr std::uint32_t kKeysymNone = 0;
-
 }  // namespace
 
 Probe::Probe(const std::string& display) {
@@ -66,14 +64,14 @@ bool Probe::waitUntil(const std::function<bool()>& done, std::chrono::millisecon
   }
 }
 
-bool Probe::settle() {
+bool Probe::settle(std::chrono::milliseconds limit) {
   if (qGuiApp != nullptr) QGuiApplication::sync();  // what this process's Qt asked has reached the server
   syncX_ = static_cast<std::int16_t>(syncX_ % 1000 + 1);
   synced_ = false;
   const auto x = static_cast<std::uint32_t>(static_cast<std::int32_t>(-100 - syncX_));
   xcb_configure_window(c_, sync_, XCB_CONFIG_WINDOW_X, &x);
   xcb_flush(c_);
-  return waitUntil([this] { return synced_; });
+  return waitUntil([this] { return synced_; }, limit);
 }
 
 void Probe::watch(xcb_window_t w, std::uint32_t mask) {
@@ -271,9 +269,9 @@ std::uint8_t Probe::keycodeOf(std::uint32_t keysym) {
   const auto count = static_cast<std::uint8_t>(setup->max_keycode - setup->min_keycode + 1);
   const Reply<xcb_get_keyboard_mapping_reply_t> map(
       xcb_get_keyboard_mapping_reply(c_, xcb_get_keyboard_mapping(c_, setup->min_keycode, count), nullptr));
-  if (map == nullptr || keysym == kKeysymNone) throw std::runtime_error("no keyboard mapping");
+  if (map == nullptr) throw std::runtime_error("no keyboard mapping");
   const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map.get());
-  for (int k = 0; k < count; ++k)
+  for (std::size_t k = 0; k < count; ++k)
     if (syms[k * map->keysyms_per_keycode] == keysym)
       return static_cast<std::uint8_t>(setup->min_keycode + k);
   throw std::runtime_error("no key for keysym " + std::to_string(keysym));

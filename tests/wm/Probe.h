@@ -57,7 +57,7 @@ class Probe {
                  std::chrono::milliseconds limit = std::chrono::milliseconds(10000));
   // Returns once the window manager has handled all that was asked of the
   // server before: it handles the probe's own configure request in its turn.
-  bool settle();
+  bool settle(std::chrono::milliseconds limit = std::chrono::milliseconds(10000));
 
   // Logs the events of the windows just under the root, and of w as asked.
   void watch(xcb_window_t w, std::uint32_t mask);

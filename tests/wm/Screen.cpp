@@ -102,6 +102,17 @@ void Screen::startWindowManager() {
     fail("the window manager ended as it started", contentsOf(log));
   }
   if (!up) fail("the window manager did not take the screen in time", contentsOf(log));
+  // It may still drop what came before its first turn of its loop: it is in
+  // that loop once it has answered a request.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kStartSeconds);
+  while (!probe_->settle(std::chrono::milliseconds(250))) {
+    if (endedWith(manager_)) {
+      manager_ = -1;
+      fail("the window manager ended as it started", contentsOf(log));
+    }
+    if (std::chrono::steady_clock::now() > deadline)
+      fail("the window manager never answered", contentsOf(log));
+  }
 }
 
 }  // namespace wmtest
