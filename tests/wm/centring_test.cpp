@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointF>
+#include <QRectF>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -19,12 +21,14 @@ class Centring : public OnScreen {
   void expectCentred(xcb_window_t client) {
     const QRect frame = probe.frameOf(client);
     const QRect screen = probe.screen();
-    const double dx = frame.x() + frame.width() / 2.0 - (screen.x() + screen.width() / 2.0);
-    const double dy = frame.y() + frame.height() / 2.0 - (screen.y() + screen.height() / 2.0);
-    EXPECT_LE(std::abs(dx), 1.0) << "frame " << frame.x() << ", " << frame.y() << ", " << frame.width()
-                                 << " x " << frame.height();
-    EXPECT_LE(std::abs(dy), 1.0) << "frame " << frame.x() << ", " << frame.y() << ", " << frame.width()
-                                 << " x " << frame.height();
+    const QPointF off = QRectF(frame).center() - QRectF(screen).center();
+    EXPECT_LE(std::abs(off.x()), 1.0) << describe(frame);
+    EXPECT_LE(std::abs(off.y()), 1.0) << describe(frame);
+  }
+
+  static std::string describe(const QRect& r) {
+    return "frame at " + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " +
+           std::to_string(r.width()) + " x " + std::to_string(r.height());
   }
 
   // The window that holds the client on the screen, frame or client, is never
@@ -33,16 +37,18 @@ class Centring : public OnScreen {
     const xcb_window_t top = probe.topLevelOf(client);
     const QRect final = probe.outerRectOf(top);
     QRect now;
-    bool mapped = false;
+    bool mapped = false, seen = false;
     for (const WindowEvent& e : probe.events()) {
       if (e.window != top || e.event != probe.root()) continue;
       if (e.type == XCB_CREATE_NOTIFY || e.type == XCB_CONFIGURE_NOTIFY)
         now = QRect(e.rect.topLeft(), e.rect.size() + QSize(2 * e.border, 2 * e.border));
       mapped = e.type == XCB_MAP_NOTIFY || (mapped && e.type != XCB_UNMAP_NOTIFY);
+      seen = seen || mapped;
       if (mapped && now.intersects(probe.screen())) {
-        EXPECT_EQ(now, final) << "seen on the screen before it went to its place";
+        EXPECT_EQ(now, final) << "seen on the screen before it went to its place: " << describe(now);
       }
     }
+    EXPECT_TRUE(seen) << "its mapping was never seen";
   }
 
   xcb_window_t openCentred(forms::Form& f) {
