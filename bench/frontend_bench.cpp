@@ -30,13 +30,11 @@ class PaintWatch : public QObject {
   }
 };
 
-// Lets the window become the active one again, as it is for a player between two keys.
+// Lets the window become the active one again, as it is for a player between
+// two keys; under a window manager that takes a round trip through it.
 bool settleActive(forms::qt::FrontEnd& fe, forms::Form& board) {
-  for (int i = 0; i < 1000; ++i) {
-    QCoreApplication::processEvents();
-    if (fe.windowOf(board) != nullptr && fe.windowOf(board)->isActiveWindow()) return true;
-  }
-  return false;
+  return QTest::qWaitFor(
+      [&] { return fe.windowOf(board) != nullptr && fe.windowOf(board)->isActiveWindow(); }, 5000);
 }
 
 void BM_NewGameKeyToNewBoardDrawn(benchmark::State& state) {

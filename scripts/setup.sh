@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang clang-format clang-tidy pkg-config desktop-file-utils
   qt6-base-dev qt6-image-formats-plugins libgl-dev libjpeg62-turbo-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libxcb1-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libxcb1-dev libxcb-xtest0-dev
   xvfb openbox twm x11-utils libjpeg-turbo-progs
   fontconfig fonts-quicksand fonts-crosextra-carlito fonts-comic-neue fonts-dejavu-core
 )

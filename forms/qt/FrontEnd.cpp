@@ -27,6 +27,7 @@
 #include "forms/qt/Surface.h"
 #include "forms/qt/TextBoxes.h"
 #include "forms/qt/Window.h"
+#include "forms/qt/WindowFrame.h"
 
 namespace forms::qt {
 
@@ -75,7 +76,11 @@ QPalette classicPalette() {
 
 Qt::WindowFlags flagsOf(const FormDesign& d) {
   Qt::WindowFlags flags = d.showInTaskbar ? Qt::Window : Qt::Tool;
-  if (d.border == BorderStyle::None) return flags | Qt::FramelessWindowHint;
+  // Without border and out of the taskbar, it is none of the window manager's
+  // business: one that ignores the hint of no border would frame it all the same.
+  if (d.border == BorderStyle::None)
+    return flags | Qt::FramelessWindowHint |
+           (d.showInTaskbar ? Qt::WindowFlags() : Qt::BypassWindowManagerHint);
   flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (d.controlBox) {
     flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -99,6 +104,15 @@ QKeySequence keyOf(Shortcut s) {
       break;
   }
   return QKeySequence();
+}
+
+// Where a window's client stands when the whole window, the frame given
+// around it, is centred in an area of the screen.
+QRect centredIn(const QRect& area, QSize client, QMargins frame) {
+  const QSize outer = client.grownBy(frame);
+  const QPoint corner =
+      area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
+  return {corner + QPoint(frame.left(), frame.top()), client};
 }
 
 // Only a checked entry is checkable, so that an unchecked one shows no empty box.
@@ -263,12 +277,17 @@ void FrontEnd::build(FormView& fv) {
   setTabOrder(fv);
   for (auto& cv : fv.controls) apply(*cv, ~0u);
   fv.picture = imageOf(form.picture());
-  resizeWindow(fv);
-  if (w->isVisible()) {
-    // A renewed window: its new contents appear whole, in one paint.
-    if (fv.menuBar != nullptr) fv.menuBar->show();
-    fv.client->show();
+  if (!w->isVisible()) {
+    resizeWindow(fv);
+    return;
   }
+  // A renewed window: its new contents appear whole, in one paint. Its size
+  // waits for the end of the load, which may set it: until then the design's
+  // would resize it on the screen for an instant.
+  fv.sizeDue = true;
+  w->layOut();
+  if (fv.menuBar != nullptr) fv.menuBar->show();
+  fv.client->show();
 }
 
 void FrontEnd::buildMenus(FormView& fv) {
@@ -393,6 +412,7 @@ void FrontEnd::sync() {
     for (Control* c : set->changed())
       if (ControlView* cv = viewOf(*c)) apply(*cv, c->changes());
     set->clearChanged();
+    if (fv->sizeDue) resizeWindow(*fv);
     if (const std::uint32_t bits = f->changes()) {
       f->clearChanges();
       applyForm(*fv, bits);
@@ -472,6 +492,7 @@ void FrontEnd::applyForm(FormView& fv, std::uint32_t bits) {
 }
 
 void FrontEnd::resizeWindow(FormView& fv) {
+  fv.sizeDue = false;
   Form& f = *fv.form;
   const FormDesign& d = f.design();
   const int width = px(d.clientWidth);
@@ -507,35 +528,30 @@ void FrontEnd::qtFocused(ControlView& v) {
 
 // --- windows come and go -----------------------------------------------------------------
 
-void FrontEnd::place(FormView& fv) {
+std::optional<QRect> FrontEnd::place(FormView& fv) {
   const FormDesign& d = fv.form->design();
+  WindowWidget* w = fv.window;
+  // Places are the client's: the window manager builds its frame around the
+  // client where it stands, so a window put back there has its frame where it was.
   if (auto it = lastPlace_.find(fv.form); d.keepsPlace && it != lastPlace_.end()) {
-    fv.window->move(it->second);
-    return;
+    w->setGeometry(QRect(it->second, w->size()));
+    return std::nullopt;
   }
-  if (!d.centred) return;
+  if (!d.centred) return std::nullopt;
   QScreen* screen = nullptr;
   if (QWidget* active = QApplication::activeWindow()) screen = active->screen();
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
+  if (screen == nullptr) return std::nullopt;
   const QRect area = screen->availableGeometry();
-  // The whole window is centred, frame and title bar included. The platform
-  // knows them once the window exists; a window manager may tell them only
-  // once a window is on the screen, so another decorated window's stand in.
-  WindowWidget* w = fv.window;
-  w->winId();
-  QSize frame = w->frameGeometry().size() - w->size();
-  if (frame.isNull() && d.border != BorderStyle::None) {
-    for (const QPointer<WindowWidget>& other : windows_) {
-      if (other.isNull() || other == w || !other->isVisible() || other->view().form == nullptr ||
-          other->view().form->design().border == BorderStyle::None)
-        continue;
-      frame = other->frameGeometry().size() - other->size();
-      break;
-    }
+  // The whole window is centred, frame and title bar included.
+  if (const std::optional<QMargins> frame = frameBeforeShown(*w)) {
+    w->setGeometry(centredIn(area, w->size(), *frame));
+    return std::nullopt;
   }
-  const QSize size = w->size() + frame.expandedTo(QSize(0, 0));
-  w->move(area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2));
+  // A window manager that cannot tell the frame beforehand frames the window
+  // out of sight first, so that it appears once, in its place.
+  w->setGeometry(QRect(area.topLeft() - QPoint(10000, 10000), w->size()));
+  return area;
 }
 
 void FrontEnd::formShown(Form& form) {
@@ -543,9 +559,11 @@ void FrontEnd::formShown(Form& form) {
   if (fv == nullptr) return;
   sync();
   WindowWidget* w = fv->window;
-  if (!w->isVisible()) place(*fv);
+  std::optional<QRect> centreOnceFramed;
+  if (!w->isVisible()) centreOnceFramed = place(*fv);
   if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
   w->show();
+  if (centreOnceFramed) w->setGeometry(centredIn(*centreOnceFramed, w->size(), frameOnceShown(*w)));
   w->raise();
   w->activateWindow();
   focusActive(*fv);
@@ -555,7 +573,7 @@ void FrontEnd::formUnloaded(Form& form) {
   FormView* fv = viewOf(form);
   if (fv == nullptr) return;
   WindowWidget* w = fv->window;
-  if (w->isVisible()) lastPlace_[&form] = w->pos();
+  if (w->isVisible()) lastPlace_[&form] = w->geometry().topLeft();
   fv->detach();
   // The event may load it again (a new game reloads the board): until the
   // event is over the window stays, so that the screen never shows it missing.

@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -100,7 +101,9 @@ class FrontEnd : public Host {
   void applyLightweight(ControlView& cv);
   void resizeWindow(FormView& fv);
   void focusActive(FormView& fv);
-  void place(FormView& fv);
+  // Places a window about to be shown. Returns the area of the screen to
+  // centre it in once shown, when only then can its frame be known.
+  std::optional<QRect> place(FormView& fv);
   void arm();
   void tick();
   void bury();
@@ -118,7 +121,7 @@ class FrontEnd : public Host {
   std::vector<WindowWidget*> graveyard_;
   std::vector<std::pair<const Form*, WindowWidget*>> parked_;  // unloaded in this event, still on screen
   std::vector<WindowWidget*> renewed_;                         // loaded again in this event
-  std::map<const Form*, QPoint> lastPlace_;  // where each window last stood, for its next load
+  std::map<const Form*, QPoint> lastPlace_;  // where each window's client last stood, for its next load
   QIcon programIcon_;
   QIcon helpIcon_;
   ReadOptions pictureReading_;

@@ -44,7 +44,8 @@ struct FormView {
   QMenuBar* menuBar = nullptr;
   Surface* client = nullptr;
   std::vector<std::unique_ptr<ControlView>> controls;
-  QImage picture;  // the window's picture, drawn at the top-left corner; it holds the bitmap
+  QImage picture;        // the window's picture, drawn at the top-left corner; it holds the bitmap
+  bool sizeDue = false;  // renewed: the window takes its size once the load is done
 
   // Cuts every link to the model, both ways.
   void detach();

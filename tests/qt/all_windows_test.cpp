@@ -8,63 +8,23 @@
 #include <QIcon>
 #include <QImage>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QWindow>
 #include <cstdlib>
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
-#include "board/Game.h"
-#include "board/Pictures.h"
-#include "board/frmZandrio.h"
-#include "forms/Runtime.h"
-#include "forms/qt/FrontEnd.h"
 #include "forms/qt/Look.h"
-#include "shell/frmAcerca.h"
-#include "shell/frmAyuda.h"
-#include "shell/frmDiseno.h"
-#include "shell/frmInicio.h"
-#include "shell/frmMenu.h"
-#include "words/frmWTime.h"
-#include "words/frmWord.h"
-#include "words/frmWord2.h"
+#include "tests/support/GameWindows.h"
 
 namespace {
 
-class QtAllWindows : public ::testing::Test {
+class QtAllWindows : public ::testing::Test, public testsupport::GameWindows {
  protected:
-  void SetUp() override {
-    fe.attach(rt);
-    game.w = {&board, &word, &word2, &wtime, &menu, &inicio, &diseño, &ayuda, &acerca};
-    game.places.backgroundFile = (dir.path() + "/Zandrio.txt").toStdU16String();
-    game.places.usersFolder = dir.path().toStdU16String() + u"/";
-    game.m.intPlayersInTurn = 1;
-    game.m.intPlayersWithoutSetter = 1;
-    game.m.intPlayersWithSetter = 2;
-    game.m.intCurrentPlayer = 1;
-    game.m.intThemeIndex = 1;
-  }
-
   QImage open(forms::Form& f) {
     rt.dispatch([&] { f.show(); });
     return fe.grabClient(f);
   }
-
-  QTemporaryDir dir;
-  forms::qt::FrontEnd fe{
-      {.program = zandrio::pictures::programIcon(), .help = zandrio::pictures::helpIcon()}};
-  forms::Runtime rt{fe, forms::ClockKind::Virtual};
-  zandrio::Game game{rt};
-  zandrio::frmZandrio board{game};
-  zandrio::frmWord word{game};
-  zandrio::frmWord2 word2{game};
-  zandrio::frmWTime wtime{game};
-  zandrio::frmMenu menu{game};
-  zandrio::frmInicio inicio{game};
-  zandrio::frmDiseño diseño{game};
-  zandrio::frmAyuda ayuda{game};
-  zandrio::frmAcerca acerca{game};
 };
 
 // A point in twips of a window's client area.

@@ -147,11 +147,17 @@ TEST_F(QtBoardGame, ANewGameKeepsTheWindowOnTheScreenAndShowsTheNewBoardInItsFir
   ASSERT_GT(pixelsLike(onScreen(), strikeBox(1), Qt::white), 10) << "the X of the miss";
 
   const EventCount hides(window, QEvent::Hide);
+  // Not even for an instant at the design's size: the window takes its size once, with the new board.
+  const EventCount resizes(window, QEvent::Resize), moves(window, QEvent::Move);
+  const QSize size = window->size();
   QTest::keyClick(window, Qt::Key_F2);
   ASSERT_EQ(board.c().lblGame.caption(), u"NUEVO JUEGO >>>") << "the board was loaded again";
   EXPECT_EQ(fe.windowOf(board), window.data()) << "the same window";
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(hides.count, 0);
+  EXPECT_EQ(resizes.count, 0);
+  EXPECT_EQ(moves.count, 0);
+  EXPECT_EQ(window->size(), size);
   EXPECT_EQ(window->pos(), QPoint(40, 30));
   EXPECT_GT(pixelsLike(onScreen(), strikeBox(1), Qt::white), 10) << "until the next paint, the old board";
 
@@ -169,6 +175,8 @@ TEST_F(QtBoardGame, ANewGameKeepsTheWindowOnTheScreenAndShowsTheNewBoardInItsFir
   EXPECT_TRUE(board.blnUseImitacion);
   EXPECT_EQ(fe.windowOf(board), window.data());
   EXPECT_EQ(hides.count, 0);
+  EXPECT_EQ(resizes.count, 0);
+  EXPECT_EQ(moves.count, 0);
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   EXPECT_TRUE(fe.widgetOf(board.c().cmdGame)->isVisible());
   EXPECT_FALSE(fe.widgetOf(board.c().cmdNewGame)->isVisible());
