@@ -246,7 +246,9 @@ void FrontEnd::build(FormView& fv) {
   Form& form = *fv.form;
   WindowWidget* w = fv.window;
   w->setWindowTitle(titleOf(form.caption()));
-  w->setWindowIcon(form.design().icon == FormIcon::Help ? helpIcon_ : programIcon_);
+  // A renewed window shows its icon already: set again, it would go to the window manager at every new game.
+  const QIcon& icon = form.design().icon == FormIcon::Help ? helpIcon_ : programIcon_;
+  if (w->windowIcon().cacheKey() != icon.cacheKey()) w->setWindowIcon(icon);
   w->setAttribute(Qt::WA_DeleteOnClose, false);
 
   ControlSet& set = *form.controlSet();

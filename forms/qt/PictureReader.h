@@ -7,9 +7,10 @@
 // (forms/qt/PictureParts.h).
 //
 // A picture is held once: a file read again while its picture is still held
-// (the same file, unchanged: size and modification time) gives that picture;
-// a file refused is refused again without being read; a changed file is read
-// anew. The reader itself keeps no picture alive.
+// (the same file, unchanged: forms/qt/PictureShelf.h) gives that picture; a
+// file refused is refused again without being read, one refused for want of
+// memory only until a read asks afresh; a changed file is read anew. The
+// reader itself keeps no picture alive.
 
 #include <QImage>
 #include <optional>

@@ -32,9 +32,10 @@ class Surface : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
-  // The lightweight control the pointer is over at p: the topmost drawn there.
-  // Shapes and lines count only where they are drawn, and there they hide what
-  // lies under them: the pointer is over the window's surface.
+  // The lightweight control the pointer is over at p: the topmost drawn there,
+  // none where a windowed control lies above them all. Shapes and lines count
+  // only where they are drawn, and there they hide what lies under them: the
+  // pointer is over the window's surface.
   ControlView* hit(QPoint p) const;
   // The control of the windowed widget (of this surface) at p, if any.
   Control* windowedAt(QPoint p) const;

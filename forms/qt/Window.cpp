@@ -68,6 +68,9 @@ bool WindowWidget::focusNextPrevChild(bool next) {
   Form* f = view_ != nullptr ? view_->form : nullptr;
   if (f == nullptr || (from != nullptr && (!from->isVisible() || !from->isEnabled())))
     return QWidget::focusNextPrevChild(next);
+  // As Qt's own Tab does: from now on the window shows where the keyboard's focus is (the style
+  // draws focus frames only then), which a focus set by the model alone would not turn on.
+  setAttribute(Qt::WA_KeyboardFocusChange);
   view_->fe.input([f, next] { f->userTab(next); });
   return true;
 }

@@ -149,6 +149,8 @@ TEST_F(QtBoardGame, ANewGameKeepsTheWindowOnTheScreenAndShowsTheNewBoardInItsFir
   const EventCount hides(window, QEvent::Hide);
   // Not even for an instant at the design's size: the window takes its size once, with the new board.
   const EventCount resizes(window, QEvent::Resize), moves(window, QEvent::Move);
+  // Nor is the window manager handed the icon again, which it would redraw in the title bar.
+  const EventCount icons(window, QEvent::WindowIconChange);
   const QSize size = window->size();
   QTest::keyClick(window, Qt::Key_F2);
   ASSERT_EQ(board.c().lblGame.caption(), u"NUEVO JUEGO >>>") << "the board was loaded again";
@@ -157,6 +159,7 @@ TEST_F(QtBoardGame, ANewGameKeepsTheWindowOnTheScreenAndShowsTheNewBoardInItsFir
   EXPECT_EQ(hides.count, 0);
   EXPECT_EQ(resizes.count, 0);
   EXPECT_EQ(moves.count, 0);
+  EXPECT_EQ(icons.count, 0);
   EXPECT_EQ(window->size(), size);
   EXPECT_EQ(window->pos(), QPoint(40, 30));
   EXPECT_GT(pixelsLike(onScreen(), strikeBox(1), Qt::white), 10) << "until the next paint, the old board";

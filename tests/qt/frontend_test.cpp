@@ -548,6 +548,22 @@ TEST_F(QtFrontEnd, TabAndShiftTabStopOnceInAGroupOfOptionButtons) {
   EXPECT_FALSE(static_cast<QAbstractButton*>(fe.widgetOf(c.optOn))->isChecked());
 }
 
+// As after Qt's own Tab, the window shows the keyboard's focus from then on: a check box reached
+// by Tab is drawn with its focus frame.
+TEST_F(QtFrontEnd, TabShowsWhereTheFocusLands) {
+  frmKinds kinds(rt);
+  kinds.show();
+  auto& c = kinds.c();
+  QWidget* window = fe.windowOf(kinds);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));  // else no widget of it draws a focus
+  QWidget* box = fe.widgetOf(c.chkOn);
+  const QImage unfocused = box->grab().toImage();
+  rt.dispatch([&] { c.optOn.setFocus(); });  // the stop before the check box
+  QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(window->focusWidget(), box);
+  EXPECT_NE(box->grab().toImage(), unfocused) << "no focus frame";
+}
+
 TEST_F(QtFrontEnd, DisabledControlsAndWindowsRefuseInput) {
   QWidget* window = open();
   QTest::mouseClick(fe.widgetOf(k().cmdOff), Qt::LeftButton);
